@@ -1,0 +1,8 @@
+#include "Platform/Vista/Shared/trace/DebuggerOutput.h"
+
+#include <windows.h>
+
+void WriteDebuggerOutput(const char* line)
+{
+    OutputDebugStringA(line);
+}
