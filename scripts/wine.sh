@@ -72,7 +72,8 @@ stop_session() {
 
 start_session() {
     stop_session # whatever a killed command left behind
-    [[ $1 == any && ${DISPLAY:-} ]] || start_display
+    local managed=Y
+    [[ $1 == any && ${DISPLAY:-} ]] || { start_display; managed=N; }
     export DISPLAY
     echo "$DISPLAY" >"$session/display"
     echo 'pcm.!default { type null }' >"$ALSA_CONFIG_PATH"
@@ -83,8 +84,10 @@ start_session() {
         create_prefix </dev/null >>"$session/wine.log" 2>&1 || fail "Wine did not start, see $session/wine.log"
         touch "$session/ready"
     fi
-    # Boot now, so that Wine's services hold the log open and not the first program's output.
-    without_locks "$wine64" cmd /c exit </dev/null >>"$session/wine.log" 2>&1
+    # Our own display has no window manager, and Wine would wait 2 s for one whenever a window is hidden.
+    # This also boots Wine, so that its services hold the log open and not the first program's output.
+    without_locks "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f \
+        </dev/null >>"$session/wine.log" 2>&1
 }
 
 close_wine_session() {

@@ -78,8 +78,8 @@ TEST(Tooltip, TracksAtAPointOfItsOwnerUntilHidden)
     EXPECT_EQ(ShownTooltipText(), L"42");
     RECT rect{};
     tooltip.GetWindowRect(&rect);
-    EXPECT_EQ(rect.left, 330);
-    EXPECT_EQ(rect.top, 340);
+    EXPECT_NEAR(rect.left, 330, 1); // The border may lie outside the point.
+    EXPECT_NEAR(rect.top, 340, 1);
 
     tooltip.ShowTracking(false, 0, 0, nullptr);
     EXPECT_EQ(ShownTooltipText(), L"");
