@@ -2,7 +2,7 @@
 # What the machine needs: Debian packages and the expat sources. Sourced by ./dev.
 
 readonly packages=(
-    cmake ninja-build googletest dpkg-dev librsvg2-bin
+    cmake ninja-build googletest dpkg-dev librsvg2-bin icoutils
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
     clang libclang-rt-14-dev clang-format
     wine wine64 wine32:i386 qemu-user xvfb fonts-wine fonts-liberation2
