@@ -49,7 +49,7 @@ inline ByteBuffer Hex(const std::string& text)
 {
     ByteBuffer bytes;
     std::istringstream fields{text};
-    for (unsigned byte = 0; fields >> std::hex >> byte;)
-        bytes.push_back(static_cast<uint8_t>(byte));
+    for (unsigned value = 0; fields >> std::hex >> value;)
+        bytes.push_back(static_cast<uint8_t>(value));
     return bytes;
 }

@@ -1,0 +1,173 @@
+// XML preset files, whose Preset elements list real-world values by their position in a parameter catalogue.
+#include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "Platform/Win32/WideText.h"
+#include "presets/formats/TextScanner.h"
+#include "presets/formats/XmlDocument.h"
+#include "presets/model/VexoAudioPresetSet.h"
+
+#include <comdef.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+
+struct GenericType
+{
+    std::string_view name;
+    bool (*idFromNumber)(uint32_t number, uint32_t& id);
+    // Lists up to this length carry a field at kExtraFieldPosition that the catalogue has no number for.
+    size_t longestWithExtraField = 0;
+};
+
+constexpr GenericType kGenericTypes[] = {
+    {"VXAD", MainParamIdFromNumber, 117},
+    {"VVAP", VoiceParamIdFromNumber},
+    {"VSAP", SpeechParamIdFromNumber},
+};
+
+constexpr size_t kExtraFieldPosition = 67;
+
+void ThrowIfFailed(HRESULT result)
+{
+    if (FAILED(result))
+        throw _com_error{result};
+}
+
+UniqueBstr MakeBstr(std::wstring_view text)
+{
+    UniqueBstr bstr{SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))};
+    ThrowIfFailed(bstr ? S_OK : E_OUTOFMEMORY);
+    return bstr;
+}
+
+std::string NarrowText(const UniqueBstr& text)
+{
+    return ToNarrow({text.Get(), SysStringLen(text.Get())}, CP_THREAD_ACP);
+}
+
+bool Parse(IXMLDOMDocument& document, std::string_view text)
+{
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    return SUCCEEDED(document.loadXML(MakeBstr(ToWide(text, CP_THREAD_ACP)).Get(), &parsed)) && parsed;
+}
+
+std::string DescribeParseError(IXMLDOMDocument& document)
+{
+    std::string text = "Failed to parse XML file";
+    ComPtr<IXMLDOMParseError> error;
+    UniqueBstr reason;
+    if (SUCCEEDED(document.get_parseError(&error)) && error && SUCCEEDED(error->get_reason(reason.Put())) && reason)
+        text += ": " + NarrowText(reason);
+    return text;
+}
+
+std::vector<ComPtr<IXMLDOMNode>> FindPresetElements(IXMLDOMDocument& document)
+{
+    ComPtr<IXMLDOMElement> root;
+    ThrowIfFailed(document.get_documentElement(&root));
+    ThrowIfFailed(root ? S_OK : E_POINTER);
+
+    ComPtr<IXMLDOMNodeList> list;
+    long length = 0;
+    ThrowIfFailed(root->getElementsByTagName(MakeBstr(L"Preset").Get(), &list));
+    ThrowIfFailed(list->get_length(&length));
+
+    std::vector<ComPtr<IXMLDOMNode>> elements(length);
+    for (long i = 0; i < length; ++i)
+        ThrowIfFailed(list->get_item(i, &elements[i]));
+    return elements;
+}
+
+std::string RequiredText(IXMLDOMNode& element, std::wstring_view path)
+{
+    ComPtr<IXMLDOMNode> node;
+    ThrowIfFailed(element.selectSingleNode(MakeBstr(path).Get(), &node));
+    ThrowIfFailed(node ? S_OK : E_POINTER);
+
+    UniqueBstr text;
+    ThrowIfFailed(node->get_text(text.Put()));
+    return NarrowText(text);
+}
+
+std::vector<std::string_view> SplitFields(std::string_view list)
+{
+    constexpr std::string_view kSeparators = " \r\n";
+    std::vector<std::string_view> fields;
+    for (size_t start = list.find_first_not_of(kSeparators); start != std::string_view::npos;)
+    {
+        const size_t end = list.find_first_of(kSeparators, start);
+        fields.push_back(list.substr(start, end - start));
+        start = list.find_first_not_of(kSeparators, end);
+    }
+    return fields;
+}
+
+// As atof, but with a decimal point whatever locale the host has set.
+double ParseValue(std::string_view field)
+{
+    field = TrimWhiteSpace(field);
+    if (field.starts_with('+') && !field.starts_with("+-"))
+        field.remove_prefix(1);
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc::result_out_of_range)
+        return value;
+
+    // Too small or too large for a double: the exponent's sign tells which.
+    const bool tiny = std::string_view{field.data(), end}.find('-', 1) != std::string_view::npos;
+    return std::copysign(tiny ? 0.0 : HUGE_VAL, field.starts_with('-') ? -1.0 : 1.0);
+}
+
+void AppendValues(CVexoAudioPreset& preset, const GenericType& type, std::string_view list)
+{
+    std::vector<std::string_view> fields = SplitFields(list);
+    if (fields.size() > kExtraFieldPosition && fields.size() <= type.longestWithExtraField)
+        fields.erase(fields.begin() + kExtraFieldPosition);
+
+    for (uint32_t number = 0; number < fields.size(); ++number)
+    {
+        uint32_t id = 0;
+        if (fields[number] != "*" && type.idFromNumber(number, id))
+            preset.AppendParam(id, ParseValue(fields[number]));
+    }
+}
+
+CVexoAudioPreset ReadPreset(IXMLDOMNode& element, const char* sourceName)
+{
+    CVexoAudioPreset preset;
+    preset.SetSourceName(OrEmpty(sourceName));
+    preset.SetName(RequiredText(element, L"./@Name"));
+    const std::string typeName = RequiredText(element, L"./@GenericType");
+    preset.SetPluginName(RequiredText(element, L"./PresetHeader/PluginName"));
+    const std::string values = RequiredText(element, L".//Parameters[@Type='RealWorld']");
+
+    const auto type = std::ranges::find(kGenericTypes, typeName, &GenericType::name);
+    if (type != std::end(kGenericTypes))
+        AppendValues(preset, *type, values);
+    return preset;
+}
+
+} // namespace
+
+bool CVexoAudioPresetSet::ReadXml(std::string_view text, const char* sourceName)
+{
+    ComPtr<IXMLDOMDocument> document;
+    if (FAILED(CreateXmlDocument(document)))
+        return false;
+    if (!Parse(*document.Get(), text))
+    {
+        m_errorText = DescribeParseError(*document.Get());
+        return false;
+    }
+
+    const auto elements = FindPresetElements(*document.Get());
+    Clear();
+    for (const auto& element : elements)
+        AddPreset(ReadPreset(*element.Get(), sourceName));
+    return true;
+}

@@ -1,0 +1,131 @@
+#include "presets/formats/XmlDocument.h"
+#include "tests/support/Presets.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <comdef.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+std::string PresetElement(const std::string& name, const std::string& type, const std::string& values)
+{
+    return "<Preset Name='" + name + "' GenericType='" + type +
+           "'><PresetHeader><PluginName>Vexo</PluginName></PresetHeader><Data><Parameters Type='State'>9</Parameters>"
+           "<Parameters Type='RealWorld'>" +
+           values + "</Parameters></Data></Preset>";
+}
+
+class XmlPresets : public testing::Test
+{
+protected:
+    XmlPresets() { set.AddPreset().SetName("Earlier"); }
+
+    Params ParamsFrom(const std::string& type, const std::string& values)
+    {
+        EXPECT_TRUE(set.ReadXml("<Bank>" + PresetElement("", type, values) + "</Bank>", nullptr));
+        return ParamsOf(PresetAt(set, 0));
+    }
+
+    ComApartment apartment;
+    CVexoAudioPresetSet set;
+};
+
+TEST_F(XmlPresets, AreFoundAtAnyDepthBelowTheRoot)
+{
+    const std::string text = "<?xml version='1.0' encoding='UTF-8'?><Preset><Group>" +
+                             PresetElement("Caf\xe9", "VXAD", "0.5 *\r\n 1e3") + "</Group>" +
+                             PresetElement("Second", "vxad", "1") + "</Preset>";
+    EXPECT_TRUE(set.LoadBuffer(text.data(), text.size(), "File.xml"));
+    EXPECT_EQ(NamesOf(set), (Names{"Caf\xe9", "Second"}));
+    EXPECT_EQ(ParamsOf(PresetAt(set, 0)), (Params{{42, 1000}, {44, 0.5}}));
+    EXPECT_EQ(PresetAt(set, 0).GetPluginName(), "Vexo");
+    EXPECT_EQ(PresetAt(set, 0).GetSourceName(), "File.xml");
+    EXPECT_TRUE(PresetAt(set, 1).IsEmpty());
+
+    EXPECT_TRUE(set.ReadXml("<Bank/>", ""));
+    EXPECT_EQ(set.GetPresetCount(), 0);
+}
+
+TEST_F(XmlPresets, TakeTheLeadingNumberOfEachField)
+{
+    EXPECT_EQ(ParamsFrom("VXAD", "+2.5dB \t-3,5 off -1e999 1e-999"),
+              (Params{{44, 2.5}, {40, -3}, {42, 0}, {41, -HUGE_VAL}, {43, 0}}));
+}
+
+TEST_F(XmlPresets, MapPositionsThroughTheCatalogueOfTheirType)
+{
+    // A list in which only two neighbouring positions hold a value.
+    const auto list = [](int length, int first) {
+        std::string values;
+        for (int position = 0; position < length; ++position)
+            values += position == first ? "1 " : position == first + 1 ? "2 " : "* ";
+        return values;
+    };
+
+    // The main catalogue has number 71, but neither 70 nor 72.
+    EXPECT_EQ(ParamsFrom("VXAD", list(117, 71)), (Params{{0, 2}}));
+    EXPECT_EQ(ParamsFrom("VXAD", list(118, 71)), (Params{{0, 1}}));
+    // The voice catalogue's number 120 is the speech catalogue's 121.
+    EXPECT_EQ(ParamsFrom("VVAP", list(121, 120)).at(0).first, ParamsFrom("VSAP", list(122, 121)).at(0).first);
+    EXPECT_EQ(ParamsFrom("VVAP", list(68, 67)).size(), 1u);
+}
+
+TEST_F(XmlPresets, ThatDoNotParseChangeOnlyTheErrorText)
+{
+    EXPECT_FALSE(set.ReadXml("<Bank><Preset></Bank>", ""));
+    EXPECT_TRUE(set.GetErrorText().starts_with("Failed to parse XML file")) << set.GetErrorText();
+    EXPECT_EQ(NamesOf(set), Names{"Earlier"});
+}
+
+TEST_F(XmlPresets, ThatLackARequiredNodeThrow)
+{
+    for (const std::string required : {" Name", "GenericType", "<PluginName>Vexo</PluginName>", "RealWorld"})
+    {
+        std::string broken = PresetElement("Broken", "VXAD", "1");
+        broken.replace(broken.find(required), required.size(), " Other");
+        HRESULT thrown = S_OK;
+        try
+        {
+            set.ReadXml("<Bank>" + PresetElement("Whole", "VXAD", "1") + broken + "</Bank>", "");
+        }
+        catch (const _com_error& error)
+        {
+            thrown = error.Error();
+        }
+        EXPECT_EQ(thrown, E_POINTER) << required;
+        EXPECT_EQ(NamesOf(set), Names{"Whole"});
+    }
+}
+
+TEST_F(XmlPresets, CannotBringInAnotherFile)
+{
+    ComPtr<IXMLDOMDocument> document;
+    ASSERT_HRESULT_SUCCEEDED(CreateXmlDocument(document));
+    VARIANT_BOOL resolves = VARIANT_TRUE;
+    EXPECT_HRESULT_SUCCEEDED(document->get_resolveExternals(&resolves));
+    EXPECT_EQ(resolves, VARIANT_FALSE);
+
+    // Windows refuses the DTD and Wine accepts it, but neither may read the file.
+    const ScratchFolder folder;
+    std::string url = "file:///" + folder.Write("Values.txt", "7");
+    std::ranges::replace(url, '\\', '/');
+    set.ReadXml("<!DOCTYPE Bank [<!ENTITY values SYSTEM '" + url + "'>]><Bank>" +
+                    PresetElement("Leak", "VXAD", "&values;") + "</Bank>",
+                "");
+    EXPECT_TRUE(set.IsEmpty());
+}
+
+TEST(XmlPresetsWithoutCom, AreRefusedWithoutAnErrorText)
+{
+    CVexoAudioPresetSet set;
+    set.AddPreset();
+    EXPECT_FALSE(set.ReadXml("<Bank/>", ""));
+    EXPECT_EQ(set.GetPresetCount(), 1);
+    EXPECT_EQ(set.GetErrorText(), "");
+}
+
+} // namespace
