@@ -1,0 +1,141 @@
+// The readers must be linear: ten times the input may take at most fifteen times as long.
+#include "Platform/Common/Text.h"
+#include "bench/Benchmark.h"
+#include "presets/formats/PresetImport.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr size_t kMegabyte = 1 << 20;
+constexpr size_t kGrowth = 10;
+constexpr double kMaxRatio = 15;
+constexpr int kRuns = 11;
+
+// About as many as a factory preset holds.
+constexpr uint32_t kParamsPerPreset = 500;
+
+// Each preset has a mode of its own, so a reader that searches the list for every record shows.
+void AddPresets(CVexoAudioPresetSet& set, size_t count)
+{
+    for (int32_t index = 0; index < static_cast<int32_t>(count); ++index)
+    {
+        CVexoAudioPreset& preset = set.AddPreset();
+        preset.SetKey({index / 100, index % 100, kMainPresetMask});
+        for (uint32_t id = 0; id < kParamsPerPreset; ++id)
+            preset.AppendParam(id, id / 7.0);
+    }
+}
+
+using BlobWriter = bool (CVexoAudioPresetSet::*)(ByteBuffer&) const;
+
+std::string MakeBlob(BlobWriter write, size_t presetCount)
+{
+    CVexoAudioPresetSet set;
+    AddPresets(set, presetCount);
+    ByteBuffer blob;
+    (set.*write)(blob);
+    return {blob.begin(), blob.end()};
+}
+
+std::string MakeBlobOfSize(BlobWriter write, size_t size)
+{
+    return MakeBlob(write, size / MakeBlob(write, 1).size());
+}
+
+std::string HexFields(const std::string& bytes, const char* lineBreak)
+{
+    constexpr size_t kBytesPerLine = 25;
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        const auto byte = static_cast<uint8_t>(bytes[i]);
+        text += {kDigits[byte / 16], kDigits[byte % 16], ','};
+        if ((i + 1) % kBytesPerLine == 0)
+            text += lineBreak;
+    }
+    return text + "\r\n";
+}
+
+std::string MakeRecordBlob(size_t size)
+{
+    return MakeBlobOfSize(&CVexoAudioPresetSet::WriteRecordBlob, size);
+}
+
+std::string MakeBankBlob(size_t size)
+{
+    return MakeBlobOfSize(&CVexoAudioPresetSet::WriteBankBlob, size);
+}
+
+// All lines stand in one section, ever further from its name.
+std::string MakeInfText(size_t size)
+{
+    const std::string line =
+        "HKR,EffectSettings,GDZARVO20,1," + HexFields(MakeBlob(&CVexoAudioPresetSet::WriteRecordBlob, 1), "");
+    std::string text = "[CusEffectSettings1.AddReg]\r\n";
+    while (text.size() < size)
+        text += line;
+    return text;
+}
+
+// Half of it is one long value, and half is keys full of parameters.
+std::string MakeRegistryText(size_t size)
+{
+    constexpr size_t kCharactersPerByte = 3;
+    std::string text = "\"DefaultPreset\"=hex:" + HexFields(MakeBankBlob(size / 2 / kCharactersPerByte), "\\\r\n  ");
+    for (int key = 0; text.size() < size; ++key)
+    {
+        text += FormatText("[Mode %d]\r\n", key);
+        for (uint32_t id = 0; id < kParamsPerPreset; ++id)
+            text += FormatText("\"Param%u\"=hex:00,00,00,00,00,00,f0,3f\r\n", id);
+    }
+    return text;
+}
+
+struct Reader
+{
+    const char* name;
+    std::string (*makeInput)(size_t size);
+    bool (*read)(const std::string& input);
+};
+
+constexpr Reader kReaders[] = {
+    {"record blob, 10 MB against 1 MB", MakeRecordBlob,
+     [](const std::string& blob) { return CVexoAudioPresetSet{}.ReadRecordBlob(blob.data(), blob.size(), "", true); }},
+    {"bank blob, 10 MB against 1 MB", MakeBankBlob,
+     [](const std::string& blob) { return CVexoAudioPresetSet{}.ReadBankBlob(blob.data(), blob.size(), true); }},
+    {"INF blob lines, 10 MB against 1 MB", MakeInfText,
+     [](const std::string& text) { return CVexoAudioPresetSet{}.ReadInfBlobLines(text); }},
+    {"registry text, 10 MB against 1 MB", MakeRegistryText,
+     [](const std::string& text) {
+         PresetSetList sets;
+         return ParseRegistryText(text, sets) && sets.size() == 2;
+     }},
+};
+
+bool IsLinear(const Reader& reader)
+{
+    const std::string large = reader.makeInput(kGrowth * kMegabyte);
+    const std::string small = reader.makeInput(kMegabyte);
+    if (!reader.read(large) || !reader.read(small))
+    {
+        std::printf("%s: the input was refused\n", reader.name);
+        return false;
+    }
+    const Medians seconds = MeasureInTurns(
+        kRuns, [&] { reader.read(large); }, [&] { reader.read(small); });
+    return ReportRatio(reader.name, seconds, kMaxRatio);
+}
+
+} // namespace
+
+int main()
+{
+    bool met = true;
+    for (const Reader& reader : kReaders)
+        met = IsLinear(reader) && met;
+    return met ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,69 @@
+#include "fuzz/ExerciseSet.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+size_t CountParams(const CVexoAudioPresetSet& set)
+{
+    size_t count = 0;
+    for (const auto& preset : set.GetPresets())
+        count += preset->GetParamIds().size();
+    return count;
+}
+
+// Blobs are compared rather than sets, since a NaN equals nothing.
+void CheckBankBlob(const CVexoAudioPresetSet& set)
+{
+    ByteBuffer blob;
+    if (!set.WriteBankBlob(blob))
+        return;
+
+    CVexoAudioPresetSet readBack;
+    ByteBuffer again;
+    Require(blob.size() == set.GetBankBlobSize(), "a bank blob has the announced size");
+    Require(readBack.ReadBankBlob(blob.data(), blob.size(), true), "a written bank blob can be read");
+    Require(readBack.GetHeader() == set.GetHeader(), "a bank blob keeps the header");
+    Require(CountParams(readBack) == CountParams(set), "a bank blob keeps every parameter");
+    Require(readBack.WriteBankBlob(again) && again == blob, "a bank blob is written the same again");
+}
+
+void CheckRecordBlob(const CVexoAudioPresetSet& set)
+{
+    ByteBuffer blob;
+    if (!set.WriteRecordBlob(blob))
+        return;
+
+    CVexoAudioPresetSet readBack;
+    const bool read = readBack.ReadRecordBlob(blob.data(), blob.size(), nullptr, true);
+    Require(blob.size() == set.GetRecordBlobSize(), "a record blob has the announced size");
+    Require(read || readBack.GetErrorText() == "No preset has been found", "a written record blob is whole");
+    Require(CountParams(readBack) == CountParams(set), "a record blob keeps every parameter");
+}
+
+void CheckExports(const CVexoAudioPresetSet& set)
+{
+    ByteBuffer table;
+    Require(set.WriteCsv(table, ~0u) && table.back() == 0, "a table ends in a zero byte");
+    for (const auto& preset : set.GetPresets())
+        Require(preset->WriteCSource().empty() == preset->GetParamIds().empty(), "parameters give C source");
+}
+
+} // namespace
+
+void Require(bool kept, const char* promise)
+{
+    if (kept)
+        return;
+    std::fprintf(stderr, "Broken promise: %s\n", promise);
+    std::abort();
+}
+
+void ExerciseSet(const CVexoAudioPresetSet& set)
+{
+    CheckBankBlob(set);
+    CheckRecordBlob(set);
+    CheckExports(set);
+}
