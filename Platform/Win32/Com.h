@@ -55,9 +55,10 @@ struct PropVariant : PROPVARIANT
     ~PropVariant() { PropVariantClear(this); }
 };
 
-// IUnknown for an object of our own that implements the given interfaces. Make it with MakeComObject.
+// IUnknown for an object of our own that implements the given interfaces and is a member of something else:
+// references are counted, but the last release frees nothing.
 template <typename... Interfaces>
-class ComObject : public Interfaces...
+class EmbeddedComObject : public Interfaces...
 {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
@@ -74,24 +75,49 @@ public:
     }
 
     ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --m_references; }
 
+protected:
+    virtual ~EmbeddedComObject() = default;
+
+private:
+    std::atomic<ULONG> m_references{0};
+};
+
+// The same for an object that its last release frees. Make it with MakeComObject.
+template <typename... Interfaces>
+class ComObject : public EmbeddedComObject<Interfaces...>
+{
+public:
     ULONG STDMETHODCALLTYPE Release() override
     {
-        const ULONG left = --m_references;
+        const ULONG left = EmbeddedComObject<Interfaces...>::Release();
         if (left == 0)
             delete this;
         return left;
     }
 
 protected:
-    virtual ~ComObject() = default;
-
-private:
-    std::atomic<ULONG> m_references{0};
+    ~ComObject() override = default;
 };
 
 template <typename Object, typename... Arguments>
 ComPtr<Object> MakeComObject(Arguments&&... arguments)
 {
     return ComPtr<Object>{new Object(std::forward<Arguments>(arguments)...)};
+}
+
+// For the body of a COM method, which no exception may leave.
+template <typename Body>
+HRESULT CallWithoutThrowing(Body body) noexcept
+{
+    try
+    {
+        body();
+        return S_OK;
+    }
+    catch (...)
+    {
+        return E_FAIL;
+    }
 }

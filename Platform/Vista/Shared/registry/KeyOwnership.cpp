@@ -95,11 +95,12 @@ bool SetTokenPrivilege(HANDLE token, LUID privilege, bool enable)
            GetLastError() != ERROR_NOT_ALL_ASSIGNED;
 }
 
-LSTATUS SetKeyOwnerToAdministrators(const std::string& path)
+LSTATUS SetKeyOwnerToAdministrators(const std::string& path, REGSAM view)
 {
     UniqueKey key;
     SidBuffer administrators;
-    if (const LSTATUS status = OpenForAdministrators(path, WRITE_OWNER, key, administrators); status != ERROR_SUCCESS)
+    if (const LSTATUS status = OpenForAdministrators(path, WRITE_OWNER | view, key, administrators);
+        status != ERROR_SUCCESS)
         return status;
 
     SECURITY_DESCRIPTOR descriptor;
@@ -109,11 +110,11 @@ LSTATUS SetKeyOwnerToAdministrators(const std::string& path)
     return RegSetKeySecurity(key.Get(), OWNER_SECURITY_INFORMATION, &descriptor);
 }
 
-LSTATUS GrantAdministratorsFullControl(const std::string& path)
+LSTATUS GrantAdministratorsFullControl(const std::string& path, REGSAM view)
 {
     UniqueKey key;
     SidBuffer administrators;
-    if (const LSTATUS status = OpenForAdministrators(path, READ_CONTROL | WRITE_DAC, key, administrators);
+    if (const LSTATUS status = OpenForAdministrators(path, READ_CONTROL | WRITE_DAC | view, key, administrators);
         status != ERROR_SUCCESS)
         return status;
 
@@ -139,9 +140,9 @@ LSTATUS GrantAdministratorsFullControl(const std::string& path)
     return RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, &descriptor);
 }
 
-LSTATUS TakeKeyOwnership(const std::string& path)
+LSTATUS TakeKeyOwnership(const std::string& path, REGSAM view)
 {
     const ScopedPrivilege privilege{"SeTakeOwnershipPrivilege"};
-    const LSTATUS status = SetKeyOwnerToAdministrators(path);
-    return status == ERROR_SUCCESS ? GrantAdministratorsFullControl(path) : status;
+    const LSTATUS status = SetKeyOwnerToAdministrators(path, view);
+    return status == ERROR_SUCCESS ? GrantAdministratorsFullControl(path, view) : status;
 }

@@ -13,23 +13,24 @@ LSTATUS SetValue(HKEY key, const char* valueName, DWORD type, const void* data, 
 }
 
 // Null data deletes the value, and a null name the key.
-bool WriteOrDelete(const std::string& path, const char* valueName, DWORD type, const void* data, size_t size)
+bool WriteOrDelete(const std::string& path, const char* valueName, DWORD type, const void* data, size_t size,
+                   REGSAM view)
 {
     if (!valueName)
-        return RegDeleteKeyA(HKEY_LOCAL_MACHINE, path.c_str()) == ERROR_SUCCESS;
+        return RegDeleteKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), view, 0) == ERROR_SUCCESS;
     UniqueKey key;
-    if (CreateRegistryKey(HKEY_LOCAL_MACHINE, path, kKeyReadWrite, key) != ERROR_SUCCESS)
+    if (CreateRegistryKey(HKEY_LOCAL_MACHINE, path, kKeyReadWrite | view, key) != ERROR_SUCCESS)
         return false;
     return (data ? SetValue(key.Get(), valueName, type, data, size) : RegDeleteValueA(key.Get(), valueName)) ==
            ERROR_SUCCESS;
 }
 
 // A value's bytes as characters, zeros included; empty when it cannot be read.
-std::string ReadCharacters(HKEY root, const std::string& path, const char* valueName)
+std::string ReadCharacters(HKEY root, const std::string& path, const char* valueName, REGSAM view)
 {
     UniqueKey key;
     std::vector<uint8_t> data;
-    if (OpenRegistryKey(root, path, KEY_READ, key) == ERROR_SUCCESS)
+    if (OpenRegistryKey(root, path, KEY_READ | view, key) == ERROR_SUCCESS)
         ReadKeyValue(key.Get(), valueName, data);
     return {data.begin(), data.end()};
 }
@@ -88,28 +89,28 @@ LSTATUS ReadKeyValue(HKEY key, const char* valueName, std::vector<uint8_t>& data
 }
 
 std::string ReadRegistryString(const std::string& defaultText, HKEY root, const std::string& path,
-                               const char* valueName)
+                               const char* valueName, REGSAM view)
 {
-    const std::string characters = ReadCharacters(root, path, valueName);
+    const std::string characters = ReadCharacters(root, path, valueName, view);
     return characters.empty() ? defaultText : std::string{BoundedText(characters)};
 }
 
-uint32_t ReadRegistryDword(const std::string& path, const char* valueName, uint32_t defaultValue)
+uint32_t ReadRegistryDword(const std::string& path, const char* valueName, uint32_t defaultValue, REGSAM view)
 {
     uint32_t value = 0;
     DWORD size = 0;
-    const LSTATUS status = QueryRegistryValue(HKEY_LOCAL_MACHINE, path, 0, valueName, &value, sizeof value, &size);
+    const LSTATUS status = QueryRegistryValue(HKEY_LOCAL_MACHINE, path, view, valueName, &value, sizeof value, &size);
     return status == ERROR_SUCCESS && size == sizeof value ? value : defaultValue;
 }
 
-bool WriteRegistryString(const std::string& path, const char* valueName, const char* text)
+bool WriteRegistryString(const std::string& path, const char* valueName, const char* text, REGSAM view)
 {
-    return WriteOrDelete(path, valueName, REG_SZ, text, std::string_view{OrEmpty(text)}.size() + 1);
+    return WriteOrDelete(path, valueName, REG_SZ, text, std::string_view{OrEmpty(text)}.size() + 1, view);
 }
 
-bool WriteRegistryDword(const std::string& path, const char* valueName, uint32_t value)
+bool WriteRegistryDword(const std::string& path, const char* valueName, uint32_t value, REGSAM view)
 {
-    return WriteOrDelete(path, valueName, REG_DWORD, &value, sizeof value);
+    return WriteOrDelete(path, valueName, REG_DWORD, &value, sizeof value, view);
 }
 
 LSTATUS QueryRegistryValue(HKEY root, const std::string& path, REGSAM extraAccess, const char* valueName, void* buffer,
@@ -136,19 +137,19 @@ LSTATUS ReadRegistryValueAlloc(const std::string& path, const char* valueName, s
     return status == ERROR_SUCCESS ? ReadKeyValue(key.Get(), valueName, data) : status;
 }
 
-LSTATUS ReadRegistryMultiString(const std::string& path, const char* valueName, StringList& strings)
+LSTATUS ReadRegistryMultiString(const std::string& path, const char* valueName, StringList& strings, REGSAM view)
 {
     strings.clear();
-    const std::string characters = ReadCharacters(HKEY_LOCAL_MACHINE, path, valueName);
+    const std::string characters = ReadCharacters(HKEY_LOCAL_MACHINE, path, valueName, view);
     for (size_t at = 0; at < characters.size() && characters[at] != '\0'; at += strings.back().size() + 1)
         strings.emplace_back(characters.c_str() + at);
     return ERROR_SUCCESS;
 }
 
-LSTATUS WriteRegistryMultiString(const std::string& path, const char* valueName, const StringList& strings)
+LSTATUS WriteRegistryMultiString(const std::string& path, const char* valueName, const StringList& strings, REGSAM view)
 {
     UniqueKey key;
-    if (CreateRegistryKey(HKEY_LOCAL_MACHINE, path, kKeyReadWrite, key) != ERROR_SUCCESS)
+    if (CreateRegistryKey(HKEY_LOCAL_MACHINE, path, kKeyReadWrite | view, key) != ERROR_SUCCESS)
         return kNoRegistryCall;
 
     std::string data;

@@ -1,5 +1,6 @@
 // One-shot registry reads and writes: each function opens the keys it needs and closes them again.
 // Paths are relative to HKEY_LOCAL_MACHINE unless a root is given. A status is a Win32 error code.
+// A view is KEY_WOW64_64KEY or KEY_WOW64_32KEY, or 0 for that of the process.
 #pragma once
 
 #include "Platform/Win32/Handles.h"
@@ -24,14 +25,14 @@ LSTATUS ReadKeyValue(HKEY key, const char* valueName, std::vector<uint8_t>& data
 
 // The value's bytes up to their first zero, whatever its type; the default when it is missing or has no data.
 std::string ReadRegistryString(const std::string& defaultText, HKEY root, const std::string& path,
-                               const char* valueName);
+                               const char* valueName, REGSAM view = 0);
 
 // A value of any type that is exactly 4 bytes long, else the default.
-uint32_t ReadRegistryDword(const std::string& path, const char* valueName, uint32_t defaultValue);
+uint32_t ReadRegistryDword(const std::string& path, const char* valueName, uint32_t defaultValue, REGSAM view = 0);
 
 // A null text deletes the value. In both, a null value name deletes the key, which must have no subkeys.
-bool WriteRegistryString(const std::string& path, const char* valueName, const char* text);
-bool WriteRegistryDword(const std::string& path, const char* valueName, uint32_t value);
+bool WriteRegistryString(const std::string& path, const char* valueName, const char* text, REGSAM view = 0);
+bool WriteRegistryDword(const std::string& path, const char* valueName, uint32_t value, REGSAM view = 0);
 
 // Reads into the caller's buffer. When the key cannot be opened, neither the buffer nor the size is touched.
 LSTATUS QueryRegistryValue(HKEY root, const std::string& path, REGSAM extraAccess, const char* valueName, void* buffer,
@@ -41,8 +42,9 @@ LSTATUS QueryRegistryValue(HKEY root, const std::string& path, REGSAM extraAcces
 LSTATUS ReadRegistryValueAlloc(const std::string& path, const char* valueName, std::vector<uint8_t>& data);
 
 // A missing value is an empty list, so the answer is always ERROR_SUCCESS.
-LSTATUS ReadRegistryMultiString(const std::string& path, const char* valueName, StringList& strings);
-LSTATUS WriteRegistryMultiString(const std::string& path, const char* valueName, const StringList& strings);
+LSTATUS ReadRegistryMultiString(const std::string& path, const char* valueName, StringList& strings, REGSAM view = 0);
+LSTATUS WriteRegistryMultiString(const std::string& path, const char* valueName, const StringList& strings,
+                                 REGSAM view = 0);
 
 // These take the key over and close it. Names that cannot be read are skipped, so the answer is always true.
 bool EnumRegistrySubkeyNames(UniqueKey key, StringList& names);
