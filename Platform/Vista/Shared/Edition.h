@@ -1,6 +1,8 @@
 // Everything that belongs to this edition of the product. Another edition changes this file alone.
 #pragma once
 
+#include <cstdint>
+
 namespace edition
 {
 
@@ -51,7 +53,24 @@ inline constexpr const char* kUntypedClsids[] = {
     "{74B8670E-F1A7-4A59-B808-C83C36C7B83A}",
 };
 
-// The codec vendors' marks, keys and panels.
+// The endpoint properties in which the codec's driver marks its devices, and the one that says the effect is on.
+inline constexpr char kVendorMarkGuid[] = "{E1F795CD-0CE1-4C26-BF84-9A800628CBB5}";
+inline constexpr char kVendorCaptureGuid[] = "{70B33DED-680D-4886-853B-25A2F0D4CE61}";
+inline constexpr char kEffectOnGuid[] = "{e26ea6f2-b096-4ebe-8808-22774be02d8e}";
+
+// The name of the registered window message that the codec vendor's panel listens for.
+inline constexpr char kVendorPanelMessage[] = "{0712FE5D-88FB-4E0C-AC82-CC7932012593}";
+
+struct NamedId
+{
+    int32_t id;
+    const char* name;
+};
+
+// The computer maker that this edition is for, and the makers and codec vendors that it can name.
+inline constexpr int32_t kMakerId = 3;
+inline constexpr NamedId kComputerMakers[] = {{kMakerId, "Tamsk"}};
+inline constexpr NamedId kCodecVendors[] = {{0, "Pardo"}, {1, "Gedro"}, {2, "Tovar"}, {3, "Valdt Labs"}};
 
 // The product's web page. While it is empty, the logo opens nothing.
 inline constexpr char kWebAddress[] = "";
