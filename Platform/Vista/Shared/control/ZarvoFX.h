@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Platform/Vista/Shared/ZarvoFXTypes.h"
+#include "Platform/Win32/UniqueResource.h"
 #include "presets/model/ModeQueries.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ ZARVOFX ZarvoFX_Initialize(const char* typeName);
 // Destroys the controller, whatever the answer. Call it on the thread that registered its callbacks.
 bool ZarvoFX_Uninitialize(ZARVOFX fx);
 bool ZarvoFX_IsConnectionActive(ZARVOFX fx);
+
+using UniqueZarvoFX = UniqueResource<ZARVOFX, ZarvoFX_Uninitialize>;
 
 bool ZarvoFX_SetParameter(ZARVOFX fx, uint32_t id, double value);
 bool ZarvoFX_GetParameter(ZARVOFX fx, uint32_t id, double* value);

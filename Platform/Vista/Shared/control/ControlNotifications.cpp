@@ -1,0 +1,73 @@
+// The change events, and the hidden window that carries their news to the thread that asked for it.
+#include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
+
+#include "Platform/Common/Text.h"
+
+namespace
+{
+
+constexpr UINT kPresetChangedMessage = 0x4BE;
+constexpr UINT kParameterChangedMessage = 0x4BF;
+
+} // namespace
+
+bool CZarvoFXImpl::RegisterChangeNotification(uint32_t, ParameterChangeCallback callback, void* context)
+{
+    m_parameterSubscriber = {callback, context};
+    return Watch(m_parameterChanged, kParameterChangedMessage);
+}
+
+bool CZarvoFXImpl::Preset_RegisterChangeNotification(PresetChangeCallback callback, void* context)
+{
+    m_presetSubscriber = {callback, context};
+    return Watch(m_presetChanged, kPresetChangedMessage);
+}
+
+void CZarvoFXImpl::CreateChangeEvents()
+{
+    const auto type = static_cast<int32_t>(m_type);
+    if (!m_presetChanged.IsOpen())
+        m_presetChanged.Create(FormatText("PresetChangeNotification%d", type));
+    if (!m_parameterChanged.IsOpen())
+        m_parameterChanged.Create(FormatText("ParameterChangeNotification%d", type));
+}
+
+void CZarvoFXImpl::SignalBothChanges() const
+{
+    m_parameterChanged.Signal();
+    m_presetChanged.Signal();
+}
+
+bool CZarvoFXImpl::Watch(ChangeEvent& event, UINT message)
+{
+    CreateChangeEvents();
+    if (!GetHandle())
+        Create("ZarvoNotifications", nullptr, "ChangeNotify", RECT{}, WS_POPUP | WS_CLIPSIBLINGS, 0, nullptr);
+    return event.Watch(GetHandle(), message);
+}
+
+// A callback may destroy the controller, so nothing follows it.
+LRESULT CZarvoFXImpl::NotificationWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case kPresetChangedMessage:
+        if (m_presetSubscriber.callback)
+        {
+            ReadActiveModes();
+            m_presetSubscriber.callback(m_active.output, m_active.sound, m_presetSubscriber.context);
+        }
+        return 0;
+    case kParameterChangedMessage:
+        if (m_parameterSubscriber.callback)
+            m_parameterSubscriber.callback(0, 0.0, m_parameterSubscriber.context);
+        return 0;
+    default:
+        return CGenericWindow::WindowProc(window, message, wParam, lParam);
+    }
+}
+
+LRESULT CZarvoFXImpl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return NotificationWindowProc(window, message, wParam, lParam);
+}

@@ -1,0 +1,199 @@
+// The running values: written to the General key, then sent to the effect.
+#include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
+
+#include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/endpoints/EndpointIDStringList.h"
+#include "Platform/Vista/Shared/trace/Trace.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+// The id is stored without a terminator.
+bool NamesAnEndpoint(std::span<const uint8_t> property)
+{
+    return EndpointExists(BoundedText({reinterpret_cast<const char*>(property.data()), property.size()}));
+}
+
+} // namespace
+
+bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
+{
+    if (IsHeldByBypass(id))
+    {
+        m_valueAfterBypass = value;
+        return true;
+    }
+    if (!m_channel.CanWrite())
+        return false;
+
+    m_general.SetParam(id, value);
+    ParameterMessage message{.id = id, .value = value};
+    const bool sent = ConnectEffect() && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+    m_parameterChanged.Signal();
+    return sent;
+}
+
+bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
+{
+    if (value && IsHeldByBypass(id))
+    {
+        *value = m_valueAfterBypass;
+        return true;
+    }
+    return m_general.GetParam(id, value);
+}
+
+bool CZarvoFXImpl::SetParametersArray(const uint32_t* ids, const double* values, uint32_t count)
+{
+    if (count != 0 && (!ids || !values))
+        return false;
+
+    std::vector<ParameterItem> items(count);
+    for (uint32_t i = 0; i < count; ++i)
+        items[i] = {.id = ids[i], .value = values[i]};
+    return SendParameterArray(items, true);
+}
+
+bool CZarvoFXImpl::GetParametersArray(const uint32_t* ids, double* values, uint32_t count)
+{
+    if (count != 0 && (!ids || !values))
+        return false;
+
+    bool all = true;
+    for (uint32_t i = 0; i < count; ++i)
+        all &= GetParameter(ids[i], &values[i]);
+    return all;
+}
+
+// While the effect is held in bypass, its item is changed to say so.
+bool CZarvoFXImpl::SendParameterArray(std::span<ParameterItem> items, bool notify)
+{
+    if (!m_channel.CanWrite())
+        return false;
+
+    for (ParameterItem& item : items)
+    {
+        if (IsHeldByBypass(item.id))
+            m_valueAfterBypass = std::exchange(item.value, kBypassed);
+        else
+            m_general.SetParam(item.id, item.value);
+    }
+    if (!ConnectEffect())
+        return false;
+
+    const bool sent = SendInMessages(items);
+    if (notify)
+        SignalBothChanges();
+    return sent;
+}
+
+bool CZarvoFXImpl::SendInMessages(std::span<const ParameterItem> items)
+{
+    const uint32_t capacity = m_channel.MessageCapacity();
+    VEXO_TRACE(kTraceMessageSizes, "Memory size is %d", capacity);
+
+    bool sent = capacity != 0;
+    for (size_t done = 0; sent && done < items.size();)
+    {
+        const auto batch = items.subspan(done, std::min<size_t>(ItemsPerMessage(capacity), items.size() - done));
+        const uint32_t size = ParameterArraySize(static_cast<uint32_t>(batch.size()));
+        sent = m_channel.SendInPlace(kEffectTimeoutMs, size,
+                                     [batch](auto message) { WriteParameterArray(message, batch); });
+        done += batch.size();
+        VEXO_TRACE(kTraceMessageSizes, "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
+                   static_cast<int>(done - 1), sent ? "TRUE" : "FALSE", 0, capacity, size,
+                   static_cast<int>(sizeof(ParameterItem)));
+    }
+    return sent;
+}
+
+bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
+{
+    if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize) || !m_channel.CanWrite())
+        return false;
+
+    m_general.SetChunk(id, data, size);
+    const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
+    return ConnectEffect() && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
+}
+
+bool CZarvoFXImpl::GetChunk(uint32_t id, uint8_t* data, uint32_t* size)
+{
+    return m_general.GetChunk(id, data, size);
+}
+
+bool CZarvoFXImpl::SetProperty(uint32_t id, const uint8_t* data, uint32_t size)
+{
+    return m_general.SetBinary(PropertyValueName(id).c_str(), data, size);
+}
+
+bool CZarvoFXImpl::GetProperty(uint32_t id, uint8_t* data, uint32_t capacity, uint32_t* size)
+{
+    const ByteBuffer property = m_general.ReadValue(PropertyValueName(id).c_str());
+    if (!size || property.empty() || (data && property.size() > capacity))
+        return false;
+
+    if (id == kEndpointIdProperty && !NamesAnEndpoint(property))
+    {
+        if (data)
+            std::fill_n(data, property.size(), uint8_t{0});
+        *size = 0;
+        return false;
+    }
+    if (data)
+        std::ranges::copy(property, data);
+    *size = static_cast<uint32_t>(property.size());
+    return true;
+}
+
+bool CZarvoFXImpl::GetCounters(uint32_t* first, uint32_t* second, uint32_t* third, uint32_t* fourth)
+{
+    CountersMessage message;
+    if (!m_channel.CanWrite() || !m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
+        return false;
+
+    uint32_t* const outputs[] = {first, second, third, fourth};
+    for (size_t i = 0; i < std::size(outputs); ++i)
+    {
+        if (outputs[i])
+            *outputs[i] = message.counters[i];
+    }
+    return std::ranges::any_of(message.counters, [](uint32_t counter) { return static_cast<int32_t>(counter) > 0; });
+}
+
+// The effect creates the block, and may do so after the controller has started.
+bool CZarvoFXImpl::OpenRuntimeData()
+{
+    return m_runtimeData.IsOpen() || m_runtimeData.Open(m_registrationName.c_str(), false);
+}
+
+bool CZarvoFXImpl::SetRuntimeData_Value(uint32_t item, int32_t value)
+{
+    bool changed = false;
+    const bool stored = OpenRuntimeData() && m_runtimeData.SetValue(item, static_cast<uint32_t>(value), &changed);
+    if (changed)
+        m_parameterChanged.Signal();
+    return stored;
+}
+
+bool CZarvoFXImpl::GetRuntimeData_Value(uint32_t item, int32_t* value)
+{
+    return OpenRuntimeData() && m_runtimeData.GetValue(item, reinterpret_cast<uint32_t*>(value));
+}
+
+bool CZarvoFXImpl::SetRuntimeData_Text(uint32_t item, const char* text)
+{
+    bool changed = false;
+    const bool stored = OpenRuntimeData() && m_runtimeData.SetString(item, text, &changed);
+    if (changed)
+        m_parameterChanged.Signal();
+    return stored;
+}
+
+bool CZarvoFXImpl::GetRuntimeData_Text(uint32_t item, char* text, uint32_t capacity)
+{
+    return OpenRuntimeData() && m_runtimeData.GetString(item, text, capacity);
+}

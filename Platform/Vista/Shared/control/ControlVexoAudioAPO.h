@@ -1,0 +1,191 @@
+// The controller of one APO type. Every value has three layers in the registry: the factory presets, the user's
+// values in the key of each mode, and the running values in the General key, which are also sent to the effect.
+// ZarvoFX.h gives the operations' contracts. One thread at a time may use a controller.
+#pragma once
+
+#include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "Platform/Vista/Shared/control/ChangeEvent.h"
+#include "Platform/Vista/Shared/control/ZarvoVexoAudioGeneric.h"
+#include "Platform/Vista/Shared/ipc/APORuntimeData.h"
+#include "Platform/Vista/Shared/ipc/EffectMessages.h"
+#include "Platform/Vista/Shared/ipc/ExternalComm.h"
+#include "Platform/Vista/Shared/registry/KeyPaths.h"
+#include "Platform/Vista/Shared/window/GenericWindow.h"
+#include "presets/model/VexoAudioPresetSet.h"
+#include "presets/store/VexoAudioRegistryPreset.h"
+
+#include <compare>
+#include <map>
+#include <span>
+#include <stack>
+#include <string>
+#include <vector>
+
+class CZarvoFXImpl final : public CZarvoVexoAudioGeneric, public CGenericWindow
+{
+public:
+    explicit CZarvoFXImpl(EAPOType type);
+    ~CZarvoFXImpl() override;
+
+    // What follows a ';' in the name selects the stream, or is the path of an external module. The extra text, which
+    // may be null, is a module's path, a custom effect's registration name or the name of a processing mode.
+    // Answers whether the channel could be opened; the registry can be used either way.
+    bool Initialize(const char* name, uint32_t initFlags, const char* extraText) override;
+    // Ends the notifications and closes the mode keys. The controller stays usable.
+    bool Uninitialize() override;
+    bool IsConnectionActive() override;
+
+    // ControlValues.cpp
+    bool SetParameter(uint32_t id, double value) override;
+    bool GetParameter(uint32_t id, double* value) override;
+    bool GetParametersArray(const uint32_t* ids, double* values, uint32_t count) override;
+    bool SetParametersArray(const uint32_t* ids, const double* values, uint32_t count) override;
+    bool SetChunk(uint32_t id, const uint8_t* data, uint32_t size) override;
+    bool GetChunk(uint32_t id, uint8_t* data, uint32_t* size) override;
+    bool SetProperty(uint32_t id, const uint8_t* data, uint32_t size) override;
+    bool GetProperty(uint32_t id, uint8_t* data, uint32_t capacity, uint32_t* size) override;
+    bool SetRuntimeData_Value(uint32_t item, int32_t value) override;
+    bool GetRuntimeData_Value(uint32_t item, int32_t* value) override;
+    bool SetRuntimeData_Text(uint32_t item, const char* text) override;
+    bool GetRuntimeData_Text(uint32_t item, char* text, uint32_t capacity) override;
+    // True when a counter is above 0. Any of the pointers may be null.
+    bool GetCounters(uint32_t* first, uint32_t* second, uint32_t* third, uint32_t* fourth) override;
+
+    // ControlSmoothing.cpp
+    bool SetBypassMode(bool on) override;
+    bool SetDoubleBufferingMode(int32_t mode, int32_t value) override;
+
+    // ControlModes.cpp
+    bool Preset_SetActive(int32_t output, int32_t sound) override;
+    bool Preset_GetActive(int32_t* output, int32_t* sound) override;
+    bool Preset_GetSoundMode(int32_t* sound, int32_t output) override;
+    bool Preset_SetSoundMode(int32_t sound, int32_t output) override;
+    bool Preset_SetParameter(uint32_t id, double value, int32_t output, int32_t sound) override;
+    bool Preset_GetParameter(uint32_t id, double* value, int32_t output, int32_t sound) override;
+    bool Preset_SetProperty(uint32_t id, const uint8_t* data, uint32_t size, int32_t output, int32_t sound) override;
+    bool Preset_GetProperty(uint32_t id, uint8_t* data, uint32_t capacity, uint32_t* size, int32_t output,
+                            int32_t sound) override;
+    bool Preset_RevertToDefault(int32_t output, int32_t sound) override;
+    bool Preset_SetType(int32_t output, int32_t sound, uint32_t type) override;
+    bool Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits) override;
+    bool Preset_GetType(int32_t output, int32_t sound, uint32_t* type) override;
+
+    // ControlFactoryPresets.cpp
+    bool Preset_RegisterMem(const uint8_t* blob, uint32_t size, const char* name, uint32_t mode) override;
+    bool Preset_RegisterFile(const char* path, const char* name, uint32_t mode) override;
+    bool Preset_GetDefaultParameter(uint32_t id, double* value, int32_t output, int32_t sound) override;
+    bool Preset_GetDefaultType(int32_t output, int32_t sound, uint32_t* type) override;
+    bool Preset_GetFlags(int32_t output, int32_t sound, uint32_t* flags) override;
+    bool Preset_GetCount(int32_t* outputCount, int32_t* soundCount) override;
+    bool Preset_GetName(uint32_t reserved, char* name, uint32_t capacity, int32_t output, int32_t sound,
+                        uint32_t type) override;
+    bool Preset_GetNameW(wchar_t* name, uint32_t capacity, int32_t output, int32_t sound, uint32_t type) override;
+    bool Preset_GetOutputName(char* name, uint32_t capacity, int32_t output) override;
+
+    // ControlNotifications.cpp
+    bool RegisterChangeNotification(uint32_t reserved, ParameterChangeCallback callback, void* context) override;
+    bool Preset_RegisterChangeNotification(PresetChangeCallback callback, void* context) override;
+
+    // Creates the change events and opens the channel. True does not say that an effect is listening.
+    virtual bool ConnectEffect();
+
+private:
+    struct Mode
+    {
+        OutputMode output = 0;
+        SoundMode sound = 0;
+
+        auto operator<=>(const Mode&) const = default;
+    };
+
+    enum class Smoothing
+    {
+        DoubleBuffering,
+        Bypass,
+    };
+
+    template <typename Function>
+    struct Subscriber
+    {
+        Function callback = nullptr;
+        void* context = nullptr;
+    };
+
+    // The value of VAAP_BYPASS_ALL that holds the effect in bypass.
+    static constexpr double kBypassed = 1.0;
+
+    void BindEndpoint() const;
+    REGSAM RegistryView() const;
+    bool ConnectModule();
+    void Teardown();
+
+    bool IsHeldByBypass(uint32_t id) const;
+    bool SendParameterArray(std::span<ParameterItem> items, bool notify);
+    bool SendInMessages(std::span<const ParameterItem> items);
+    bool OpenRuntimeData();
+
+    void ReadFeatures();
+    bool BeginSmoothing(int32_t value);
+    bool EndSmoothing(int32_t mode, int32_t value);
+    bool SendSmoothing(int32_t mode, int32_t value);
+
+    void ReadActiveModes();
+    Mode ResolveNegative(OutputMode output, SoundMode sound) const;
+    Mode ResolveActive(OutputMode output, SoundMode sound) const;
+    std::vector<Mode> SelectModes(OutputMode output, SoundMode sound);
+    // Null for a mode without a key. The key stays open, and the pointer valid, until m_modeKeys is cleared.
+    CVexoAudioRegistryPreset* GetModeKey(Mode mode, bool create);
+    CVexoAudioRegistryPreset* FindModeKey(OutputMode output, SoundMode sound);
+    SoundMode FindDefaultSoundMode(OutputMode output);
+    bool ActivateMode(Mode mode);
+    static bool IsDefaultMainPreset(const CVexoAudioPreset& preset);
+    static void StoreDefaultType(CVexoAudioRegistryPreset& key, const CVexoAudioPresetSet& presets, Mode mode);
+    void StoreActiveOutputMode(OutputMode output);
+    void StoreActiveSoundMode(SoundMode sound);
+    bool RememberSoundMode(Mode mode);
+    void SelectDefaultMode(Mode mode);
+    CVexoAudioPreset ActiveSubPresets();
+    void ApplyActivePreset(const CVexoAudioRegistryPreset& source, bool force);
+    bool ApplyPreset(const CVexoAudioRegistryPreset& source, const CVexoAudioPreset& working, bool force);
+
+    // While the set is empty every call loads it anew, so no pointer into it is kept across one.
+    void ReloadDefaultPresets();
+    bool LoadDefaultPresets(const std::string& path);
+    bool StoreDefaultPresets(std::span<const uint8_t> blob, const char* name) const;
+    void PrepareModeKeys(const CVexoAudioPresetSet& presets);
+    const CVexoAudioPreset* FindFactoryPreset(Mode mode, uint32_t type = kMainPresetMask);
+
+    void CreateChangeEvents();
+    void SignalBothChanges() const;
+    bool Watch(ChangeEvent& event, UINT message);
+    LRESULT NotificationWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CExternalComm m_channel;
+    CParamMap m_catalogue;
+    CVexoAudioRegistryPreset m_general;
+
+    std::string m_tail;
+    std::string m_extraText;
+    std::string m_registrationName;
+    EAPOType m_type;
+    uint32_t m_initFlags = 0;
+    EffectKeyPaths m_paths;
+
+    // While bypassed, the value that the bypass parameter is to get back.
+    double m_valueAfterBypass = 0.0;
+    bool m_bypassed = false;
+
+    CVexoAudioPresetSet m_factoryPresets;
+    Mode m_active;
+
+    ChangeEvent m_presetChanged;
+    Subscriber<PresetChangeCallback> m_presetSubscriber;
+    ChangeEvent m_parameterChanged;
+    Subscriber<ParameterChangeCallback> m_parameterSubscriber;
+
+    uint32_t m_features = 0; // 0 until the effect has named one
+    std::map<Mode, CVexoAudioRegistryPreset> m_modeKeys;
+    std::stack<Smoothing> m_smoothing;
+    CAPORuntimeData m_runtimeData;
+};

@@ -1,0 +1,136 @@
+#include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
+#include "tests/Platform/Vista/Shared/control/ControlFixture.h"
+
+#include <tlhelp32.h>
+
+#include <thread>
+
+namespace
+{
+
+constexpr DWORD kPatienceMs = 20'000;
+
+// Collects the callbacks, and checks the thread that they come on.
+struct Listener
+{
+    static void OnParameter(uint32_t id, double value, void* self)
+    {
+        static_cast<Listener*>(self)->Note("parameter " + std::to_string(id + value));
+    }
+
+    static void OnPreset(int32_t output, int32_t sound, void* self)
+    {
+        static_cast<Listener*>(self)->Note("preset " + std::to_string(output) + "," + std::to_string(sound));
+    }
+
+    void Note(const std::string& call)
+    {
+        EXPECT_EQ(GetCurrentThreadId(), thread);
+        calls.push_back(call);
+    }
+
+    // Runs the message loop until there has been a call.
+    Lines Await()
+    {
+        while (calls.empty() &&
+               MsgWaitForMultipleObjectsEx(0, nullptr, kPatienceMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0)
+        {
+            for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+                DispatchMessageA(&message);
+        }
+        return std::exchange(calls, {});
+    }
+
+    DWORD thread = GetCurrentThreadId();
+    Lines calls;
+};
+
+const Lines kParameterCall{"parameter 0.000000"};
+
+bool EventExists(const char* name)
+{
+    return static_cast<bool>(UniqueHandle{OpenEventA(SYNCHRONIZE, FALSE, name)});
+}
+
+// The threads of this process that have not ended.
+size_t CountThreads()
+{
+    const UniqueHandle snapshot = OwnFile(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    size_t count = 0;
+    for (BOOL more = Thread32First(snapshot.Get(), &entry); more; more = Thread32Next(snapshot.Get(), &entry))
+        count += entry.th32OwnerProcessID == GetCurrentProcessId();
+    return count;
+}
+
+class Notifications : public testing::Test
+{
+protected:
+    ScratchRegistry registry;
+    Listener listener;
+    Handle fx;
+};
+
+TEST_F(Notifications, OfAnotherPartysChangesComeOnTheRegisteringThread)
+{
+    ASSERT_TRUE(ZarvoFX_Preset_RegisterChangeNotification(fx, Listener::OnPreset, &listener));
+    std::jthread{[] { ZarvoFX_Preset_SetActive(Handle{}, 0, 3); }}.join();
+    EXPECT_EQ(listener.Await(), Lines{"preset 0,3"});
+
+    const NamedEvent changed{"Global\\ParameterChangeNotification0"};
+    changed.Take();
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+    for (int change = 0; change < 200; ++change)
+    {
+        // Each follows hard on the callback for the one before, which is when a change could be lost.
+        SetEvent(changed.Get());
+        ASSERT_EQ(listener.Await(), kParameterCall) << change;
+    }
+}
+
+TEST_F(Notifications, GoOnlyToTheLatestCallback)
+{
+    Listener earlier;
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &earlier));
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+    ZarvoFX_SetParameter(fx, kBass, 1.0);
+    EXPECT_EQ(listener.Await(), kParameterCall);
+    EXPECT_EQ(earlier.calls, Lines{});
+}
+
+TEST_F(Notifications, LeaveNothingBehindAndDisturbNobodyWhenTheyEnd)
+{
+    const size_t threads = CountThreads();
+    {
+        const NamedEvent changed{"Global\\PresetChangeNotification0"};
+        for (int again = 0; again < 2; ++again)
+        {
+            ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+            ASSERT_TRUE(ZarvoFX_Preset_RegisterChangeNotification(fx, Listener::OnPreset, &listener));
+        }
+        EXPECT_EQ(CountThreads(), threads + 2);
+        EXPECT_TRUE(FindWindowA("ZarvoNotifications", "ChangeNotify"));
+        fx.Close();
+        EXPECT_FALSE(changed.Take());
+    }
+    EXPECT_EQ(CountThreads(), threads);
+    EXPECT_FALSE(FindWindowA("ZarvoNotifications", nullptr));
+    EXPECT_FALSE(EventExists("Global\\PresetChangeNotification0"));
+    EXPECT_FALSE(EventExists("Global\\ZAVAAPO_Discovery_Client"));
+}
+
+TEST_F(Notifications, WorkAgainAfterTheControllerIsInitialisedAnew)
+{
+    CZarvoFXImpl controller{EAPOType::RenderB};
+    for (int life = 0; life < 2; ++life)
+    {
+        controller.Initialize("APORenderB", 0, nullptr);
+        ASSERT_TRUE(controller.RegisterChangeNotification(0, Listener::OnParameter, &listener));
+        controller.SetParameter(kBass, 1.0);
+        EXPECT_EQ(listener.Await(), kParameterCall);
+        EXPECT_TRUE(controller.Uninitialize() && controller.Uninitialize());
+    }
+}
+
+} // namespace
