@@ -270,24 +270,27 @@ TEST_F(DialogExchange, AMissingControlChangesNothing)
         EXPECT_EQ(Read(exchange, IDC_MISSING, "kept"), "kept");
 }
 
+std::string g_shown;
+
+void CALLBACK DismissMessageBox(HWND owner, UINT, UINT_PTR, DWORD)
+{
+    constexpr int kMessageBoxText = 0xFFFF;
+    if (const HWND box = FindWindowA("#32770", "VexoAudio"); box && GetWindow(box, GW_OWNER) == owner)
+    {
+        g_shown = TextOf(GetDlgItem(box, kMessageBoxText));
+        EndDialog(box, IDOK);
+    }
+}
+
 TEST_F(DialogExchange, AValueOutOfRangeIsRefusedWithAMessage)
 {
-    static std::string shown;
-    constexpr int kMessageBoxText = 0xFFFF;
-    const TIMERPROC dismiss = [](HWND owner, UINT, UINT_PTR, DWORD) {
-        if (const HWND box = FindWindowA("#32770", "VexoAudio"); box && GetWindow(box, GW_OWNER) == owner)
-        {
-            shown = TextOf(GetDlgItem(box, kMessageBoxText));
-            EndDialog(box, IDOK);
-        }
-    };
-    SetTimer(dialog.GetHandle(), 1, 10, dismiss);
+    SetTimer(dialog.GetHandle(), 1, 10, DismissMessageBox);
 
     EXPECT_TRUE(CheckRange(dialog, IDC_EDIT, true, 0, 0, 10) && CheckRange(dialog, IDC_EDIT, true, 10, 0, 10));
     EXPECT_TRUE(CheckRange(dialog, IDC_EDIT, false, 11, 0, 10));
-    EXPECT_EQ(shown, "");
+    EXPECT_EQ(g_shown, "");
     EXPECT_FALSE(CheckRange(dialog, IDC_EDIT, true, 10.5, 0, 10));
-    EXPECT_EQ(shown, "Please enter a number between 0 and 10.");
+    EXPECT_EQ(g_shown, "Please enter a number between 0 and 10.");
 }
 
 } // namespace
