@@ -1,0 +1,45 @@
+// The undo step for a change of parameter values.
+#pragma once
+
+#include "framework/algorithm/SetupImage.h"
+#include "framework/algorithm/Undo.h"
+
+#include <memory>
+
+class cALGORITHM;
+
+namespace zvUndo
+{
+
+// Make it before the change: it remembers the active setup as it is then. The algorithm must outlive it.
+class ZARVO_API ZCUndoCommandPreset : public Command
+{
+public:
+    ZCUndoCommandPreset(const char* name, cALGORITHM& algorithm);
+    ZCUndoCommandPreset(const ZCUndoCommandPreset&);
+    ZCUndoCommandPreset& operator=(const ZCUndoCommandPreset&);
+    ~ZCUndoCommandPreset() override;
+
+    bool IsSameType(const Command* other) const override;
+    bool operator==(const Command& other) const override;
+    void Execute() override;
+
+    // False while the setup is still as remembered, so that the command is not worth inserting.
+    bool WouldChangeAnything() const;
+
+private:
+    struct Snapshot
+    {
+        EPluginSetup setup;
+        SetupContents contents;
+
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    std::shared_ptr<const Snapshot> Capture(EPluginSetup setup) const;
+
+    cALGORITHM* m_algorithm;
+    std::shared_ptr<const Snapshot> m_snapshot;
+};
+
+} // namespace zvUndo
