@@ -10,7 +10,6 @@ namespace
 {
 
 constexpr char kControlProgramValue[] = "VexoAudioControl";
-constexpr char kGuiTypeValue[] = "VexoAudioGUIType";
 
 constexpr char kPardoKeyPath[] = "Software\\Pardo";
 constexpr char kPardoFolder[] = "\\Pardo\\VexoAudio\\";

@@ -1,6 +1,7 @@
 // Stands in for the two render effects of the audio engine, so that the panel and the tests have someone to talk to.
 #include "Platform/Vista/Shared/ipc/MeterIPC.h"
 #include "Platform/Vista/Shared/ipc/NamedObjects.h"
+#include "standins/effect/SampleBank.h"
 #include "standins/effect/StandInEffect.h"
 #include "standins/effect/StandInEvents.h"
 
@@ -21,7 +22,7 @@ Serves the channels of the two render effects and prints what they receive. It p
   --delay MS              read every message that much later
   --silent                be present, but read no message
   --no-double-buffering   leave it to the client to smooth a change of preset
-  --no-sample-presets     register no presets when the product has none
+  --no-sample-presets     write no sample settings, also when the product has none
   --list-stored           print the values read from the registry at start
   --quiet                 print no messages
   --stop                  end the stand-in effect that is running
@@ -108,6 +109,9 @@ int Serve(const Options& options)
     const UniqueHandle started = CreateSharedEvent(kStandInStartedEvent);
     if (!stop || !listening || !started)
         return Fail("cannot create its events");
+
+    if (options.samplePresets && !ProvideSampleSettings(options.effect.registryView))
+        return Fail("cannot write to the registry, which takes an administrator's rights");
 
     CMeterIPC meters;
     StandInEffect main{EAPOType::RenderA, options.effect, listening.Get(), stop.Get()};

@@ -1,4 +1,5 @@
 // The channel between two real processes, and what the stand-in effect does with it.
+#include "Platform/Vista/Shared/control/ZarvoFX.h"
 #include "Platform/Vista/Shared/ipc/APORuntimeData.h"
 #include "Platform/Vista/Shared/ipc/EffectMessages.h"
 #include "Platform/Vista/Shared/ipc/InterProcessComm.h"
@@ -74,6 +75,35 @@ TEST_F(EffectStandIn, ReadsItsValuesAndPrintsAndAnswersWhatItReceives)
 
     effect.Restart({.samplePresets = false, .doubleBuffering = false});
     EXPECT_EQ(client.Ask<FeaturesMessage>().features, 0u);
+}
+
+TEST_F(EffectStandIn, RegistersABankInWhichEveryControlOfThePanelHasAnEffect)
+{
+    EffectProcess effect;
+    const UniqueZarvoFX fx{ZarvoFX_Initialize("APORenderGFX")};
+    std::vector<uint32_t> panelIds{1, 4, 6, 7, 9, 10, 13, 20, 26, 39, 150, 151, 153};
+    for (uint32_t id = 45; id <= 89; id += id % 10 == 9 ? 6 : 1)
+        panelIds.push_back(id);
+
+    for (int32_t mode = 0; mode < 3 * 4; ++mode)
+    {
+        SCOPED_TRACE(mode);
+        const auto [output, sound] = std::div(mode, 4);
+        double value = 0;
+        for (const uint32_t id : panelIds)
+            EXPECT_TRUE(ZarvoFX_Preset_GetParameter(fx.Get(), id, &value, output, sound)) << id;
+
+        wchar_t name[50];
+        for (const uint32_t mask : {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20})
+            EXPECT_EQ(ZarvoFX_Preset_GetNameW(fx.Get(), name, 50, output, sound, mask), mask != 0x20) << mask;
+    }
+    EXPECT_EQ(effect.Value(4), 55);
+    EXPECT_EQ(effect.Value(4, kSecondEffect), 55);
+
+    EXPECT_TRUE(ZarvoFX_Preset_SetParameter(fx.Get(), 47, -5.5, 0, 0));
+    EXPECT_EQ(effect.TakeMessages(), Lines{"set VAAP_PEQ2_BAND1_GAIN (47) = -5.5"});
+    effect.Restart();
+    EXPECT_EQ(effect.Value(47), -5.5);
 }
 
 TEST_F(EffectStandIn, PublishesItsBlocksUntilItIsStopped)

@@ -15,6 +15,7 @@ inline constexpr char kDefaultPresetsSubkey[] = "\\Presets\\Default";
 inline constexpr char kSharedSettingsKeyPath[] = "SOFTWARE\\Zarvo Audio\\VexoAudio\\General";
 
 inline constexpr char kOptionsValue[] = "VexoAudioOptions";
+inline constexpr char kGuiTypeValue[] = "VexoAudioGUIType";
 inline constexpr char kActiveOutputModeValue[] = "ActiveOutputMode";
 inline constexpr char kActiveSoundModeValue[] = "ActiveSoundMode";
 inline constexpr char kPresetTypeValue[] = "Type";
