@@ -95,39 +95,67 @@ std::string MakeRegistryText(size_t size)
     return text;
 }
 
+CVexoAudioPresetSet& AddSet(PresetSetList& sets)
+{
+    return *sets.emplace_back(std::make_unique<CVexoAudioPresetSet>());
+}
+
+bool ReadRecordBlob(const std::string& blob, PresetSetList& sets)
+{
+    return AddSet(sets).ReadRecordBlob(blob.data(), blob.size(), "", true);
+}
+
+bool ReadBankBlob(const std::string& blob, PresetSetList& sets)
+{
+    return AddSet(sets).ReadBankBlob(blob.data(), blob.size(), true);
+}
+
+bool ReadInfText(const std::string& text, PresetSetList& sets)
+{
+    return AddSet(sets).ReadInfBlobLines(text);
+}
+
+bool ReadRegistryText(const std::string& text, PresetSetList& sets)
+{
+    const size_t before = sets.size();
+    return ParseRegistryText(text, sets) && sets.size() == before + 2;
+}
+
 struct Reader
 {
     const char* name;
     std::string (*makeInput)(size_t size);
-    bool (*read)(const std::string& input);
+    bool (*read)(const std::string& input, PresetSetList& sets);
 };
 
 constexpr Reader kReaders[] = {
-    {"record blob, 10 MB against 1 MB", MakeRecordBlob,
-     [](const std::string& blob) { return CVexoAudioPresetSet{}.ReadRecordBlob(blob.data(), blob.size(), "", true); }},
-    {"bank blob, 10 MB against 1 MB", MakeBankBlob,
-     [](const std::string& blob) { return CVexoAudioPresetSet{}.ReadBankBlob(blob.data(), blob.size(), true); }},
-    {"INF blob lines, 10 MB against 1 MB", MakeInfText,
-     [](const std::string& text) { return CVexoAudioPresetSet{}.ReadInfBlobLines(text); }},
-    {"registry text, 10 MB against 1 MB", MakeRegistryText,
-     [](const std::string& text) {
-         PresetSetList sets;
-         return ParseRegistryText(text, sets) && sets.size() == 2;
-     }},
+    {"record blob, 10 MB against 1 MB", MakeRecordBlob, ReadRecordBlob},
+    {"bank blob, 10 MB against 1 MB", MakeBankBlob, ReadBankBlob},
+    {"INF blob lines, 10 MB against 1 MB", MakeInfText, ReadInfText},
+    {"registry text, 10 MB against 1 MB", MakeRegistryText, ReadRegistryText},
 };
 
 bool IsLinear(const Reader& reader)
 {
     const std::string large = reader.makeInput(kGrowth * kMegabyte);
     const std::string small = reader.makeInput(kMegabyte);
-    if (!reader.read(large) || !reader.read(small))
-    {
+
+    bool accepted = true;
+    const auto read = [&](const std::string& input, size_t times) {
+        PresetSetList sets;
+        for (size_t i = 0; i < times; ++i)
+            accepted = reader.read(input, sets) && accepted;
+    };
+
+    // The small input is timed as the mean of ten reads whose results are all kept. A single one would fit in the
+    // pages that the heap already has, and be compared with a large read that must wait for new ones.
+    Medians seconds = MeasureInTurns(
+        kRuns, [&] { read(large, 1); }, [&] { read(small, kGrowth); });
+    seconds.reference /= kGrowth;
+
+    if (!accepted)
         std::printf("%s: the input was refused\n", reader.name);
-        return false;
-    }
-    const Medians seconds = MeasureInTurns(
-        kRuns, [&] { reader.read(large); }, [&] { reader.read(small); });
-    return ReportRatio(reader.name, seconds, kMaxRatio);
+    return accepted && ReportRatio(reader.name, seconds, kMaxRatio);
 }
 
 } // namespace
