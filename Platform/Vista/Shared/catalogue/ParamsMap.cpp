@@ -127,8 +127,8 @@ bool CParamMap::CheckParamNumbersUnique()
     {
         if (seen.insert(entry->number).second)
             continue;
-        WriteTrace(0, kRepeatedNumberSource, kRepeatedNumberLine, nullptr, "Error: XML/GUI Parameter %d is not unique.",
-                   static_cast<int32_t>(entry->number));
+        WriteTrace(kTraceError, kRepeatedNumberSource, kRepeatedNumberLine, nullptr,
+                   "Error: XML/GUI Parameter %d is not unique.", static_cast<int32_t>(entry->number));
         repeated = true;
     }
     return repeated;
