@@ -1,5 +1,7 @@
 #include "fuzz/ExerciseSet.h"
 
+#include "presets/validation/Validators.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,6 +53,21 @@ void CheckExports(const CVexoAudioPresetSet& set)
         Require(preset->WriteCSource().empty() == preset->GetParamIds().empty(), "parameters give C source");
 }
 
+// Takes a copy, since some validators sort the presets' parameters.
+void CheckValidators(CVexoAudioPresetSet set)
+{
+    const int32_t presetCount = set.GetPresetCount();
+    const int32_t variant = presetCount % 5;
+    for (const std::string& report :
+         {ValidateAudio3FixedLayout(set), ValidateAudio3(set), ValidateAudio3Named(set, variant),
+          ValidateEqLeftRight(set), ValidateVoiceV1(set), ValidateVoiceV2(set), ValidateThreeModeVoice(set),
+          ValidateVexoAudio4Presets(set), ValidateVexoAudio4UpmixPresets(set)})
+    {
+        Require(report.empty() || report.ends_with("\r\n"), "a report holds whole lines");
+    }
+    Require(set.GetPresetCount() == presetCount, "a validator adds and removes no preset");
+}
+
 } // namespace
 
 void Require(bool kept, const char* promise)
@@ -66,4 +83,5 @@ void ExerciseSet(const CVexoAudioPresetSet& set)
     CheckBankBlob(set);
     CheckRecordBlob(set);
     CheckExports(set);
+    CheckValidators(set);
 }

@@ -1,5 +1,7 @@
 #include "presets/model/VexoAudioPreset.h"
 
+#include "presets/model/Equality.h"
+
 #include <algorithm>
 #include <map>
 
@@ -47,8 +49,8 @@ void AppendEntry(std::vector<uint32_t>& ids, std::vector<Value>& values, uint32_
 
 bool CVexoAudioPreset::operator==(const CVexoAudioPreset& other) const
 {
-    return m_paramIds == other.m_paramIds && m_paramValues == other.m_paramValues && m_chunkIds == other.m_chunkIds &&
-           m_chunks == other.m_chunks;
+    return IdListsEqual(m_paramIds, other.m_paramIds) && ValueListsEqual(m_paramValues, other.m_paramValues) &&
+           IdListsEqual(m_chunkIds, other.m_chunkIds) && ChunkListsEqual(m_chunks, other.m_chunks);
 }
 
 bool CVexoAudioPreset::IsInMode(OutputMode outputMode, SoundMode soundMode) const

@@ -1,6 +1,7 @@
 #include "presets/model/VexoAudioPresetSet.h"
 
 #include "presets/model/ClipboardFormats.h"
+#include "presets/model/Equality.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ CVexoAudioPreset* CVexoAudioPresetSet::FindOrCreatePreset(const char* sourceName
 
 CVexoAudioPreset* CVexoAudioPresetSet::FindOrCreatePresetByName(const std::string& name, bool create)
 {
-    auto* found = FindFirst(m_presets, [&](const auto& preset) { return preset.GetName() == name; });
+    auto* found = FindFirst(m_presets, [&](const auto& preset) { return StringsEqual(preset.GetName(), name); });
     if (!found && create)
     {
         found = &AddPreset();

@@ -5,7 +5,6 @@
 #include "tests/support/Presets.h"
 
 #include <functional>
-#include <source_location>
 #include <stdexcept>
 
 namespace
@@ -75,10 +74,9 @@ struct Product
     Validator validate;
     Lines unavoidable = {};
 
-    void Expect(std::initializer_list<Edit> edits, const Lines& expected,
-                std::source_location row = std::source_location::current()) const
+    void Expect(std::initializer_list<Edit> edits, const Lines& expected, int row = __builtin_LINE()) const
     {
-        const testing::ScopedTrace trace(row.file_name(), static_cast<int>(row.line()), "this row");
+        const testing::ScopedTrace trace(__FILE__, row, "this row");
         Set set(sound);
         for (const Edit& edit : edits)
             edit(set);
