@@ -124,6 +124,7 @@ void CZarvoFXImpl::ReloadDefaultPresets()
 // False, with nothing changed, when the key cannot be opened.
 bool CZarvoFXImpl::LoadDefaultPresets(const std::string& path)
 {
+    // Listing the names uses up a handle, so the key is opened twice.
     UniqueKey key;
     UniqueKey listed;
     if (OpenRegistryKey(HKEY_LOCAL_MACHINE, path, KEY_READ | RegistryView(), key) != ERROR_SUCCESS ||
@@ -132,6 +133,7 @@ bool CZarvoFXImpl::LoadDefaultPresets(const std::string& path)
     StringList names;
     EnumRegistryValueNames(std::move(listed), names);
 
+    // The open mode keys point into the set.
     for (auto& [mode, modeKey] : m_modeKeys)
         modeKey.SetFallback(nullptr);
     m_factoryPresets.Clear();

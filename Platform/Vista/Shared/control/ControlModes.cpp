@@ -128,11 +128,11 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
     ReadActiveModes();
     const Mode mode = ResolveNegative(output, sound);
     CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
-    const CVexoAudioPreset* main = FindFactoryPreset(mode);
-    if (!key || !main || !key->DeleteKey())
+    const CVexoAudioPreset* factory = FindFactoryPreset(mode);
+    if (!key || !factory || !key->DeleteKey())
         return false;
 
-    if (main->IsDefault())
+    if (factory->IsDefault())
         SelectDefaultMode(mode);
     StoreDefaultType(*key, m_factoryPresets, mode);
     if (mode == m_active)
@@ -240,6 +240,7 @@ CVexoAudioRegistryPreset* CZarvoFXImpl::GetModeKey(Mode mode, bool create)
     return &m_modeKeys.emplace(mode, std::move(key)).first->second;
 }
 
+// The key of the mode that a caller's arguments name, as the registry has the active modes now.
 CVexoAudioRegistryPreset* CZarvoFXImpl::FindModeKey(OutputMode output, SoundMode sound)
 {
     ReadActiveModes();

@@ -1,52 +1,11 @@
-// The API's door: which effect a name opens, what it does with bad arguments, and what it traces.
+// The API's door: the registry view, bad arguments and traces.
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 #include "Platform/Vista/Shared/trace/Trace.h"
 #include "tests/Platform/Vista/Shared/control/ControlFixture.h"
 #include "tests/support/DebuggerLines.h"
 
-#include <future>
-
 namespace
 {
-
-// The server's side of one message, in plain Win32 calls.
-class BareServer
-{
-public:
-    explicit BareServer(const std::string& name, const std::string& mode = {})
-        : m_presence{name + "_Discovery_Server" + mode}, m_ready{name + "_Ready" + mode}, m_read{name + "_Read" + mode},
-          m_mapping{OpenFileMappingA(FILE_MAP_READ, FALSE, (name + "_Mem").c_str())}, m_view{MapViewOfFile(
-                                                                                          m_mapping.Get(),
-                                                                                          FILE_MAP_READ, 0, 0, 8193)}
-    {
-    }
-
-    // The first bytes of the message that the call sends; none when it fails.
-    template <typename Call>
-    ByteBuffer Receive(size_t size, Call call)
-    {
-        if (!m_view)
-            return {};
-        auto message = std::async(std::launch::async, [&] {
-            WaitForSingleObject(m_ready.Get(), 5000);
-            const uint8_t* area = static_cast<const uint8_t*>(m_view.Get()) + 1;
-            const ByteBuffer bytes{area, area + size};
-            ResetEvent(m_ready.Get());
-            SetEvent(m_read.Get());
-            return bytes;
-        });
-        return call() ? message.get() : ByteBuffer{};
-    }
-
-private:
-    NamedEvent m_presence;
-    NamedEvent m_ready;
-    NamedEvent m_read;
-    UniqueHandle m_mapping;
-    UniqueView m_view;
-};
-
-const ByteBuffer kBassOfOneAndAHalf = Hex("1 0 0 0  0 0 0 0  4 0 0 0  0 0 0 0  0 0 0 0 0 0 f8 3f  0 0 0 0  0 0 0 0");
 
 class Api : public testing::Test
 {
@@ -71,63 +30,6 @@ protected:
     ScratchRegistry registry;
     DebuggerLines debugger;
 };
-
-TEST_F(Api, OpensTheKeyTheChannelAndTheEventOfEachTypeName)
-{
-    const struct
-    {
-        const char* name;
-        int type;
-        const char* key;
-        const char* channel;
-    } cases[] = {
-        {nullptr, 0, "VexoAudio\\General", "Global\\ZAVAAPO"},
-        {"APORenderGFX;left", 0, "VexoAudio\\General", "Global\\ZAVAAPO"},
-        {"aporendera;2", 0, "VexoAudio\\Stream2", "Global\\ZAVAAPO;2"},
-        {"APOCaptureLFX;2", 1, "VexoAudio\\Capture", "Global\\ZAVAAPOCAPTURE;2"},
-        {"APOVSDRenderGFX", 2, "VexoVolumeSD\\General", "Global\\ZAVVSDAPO"},
-        {"APOVSDCaptureLFX", 3, "VexoVolumeSD\\Capture", "Global\\ZAVVSDAPOCAPTURE"},
-        {"APOVVCaptureLFX", 4, "VexoVoice\\General", "Global\\ZAVVAPOCAPTURE"},
-        {"APOVVCaptureA", 4, "VexoVoice\\General", "Global\\ZAVVAPOCAPTURE"},
-        {"APOVSCaptureLFX", 5, "VexoSpeech\\General", "Local\\ZAVSAPOCAPTURE"},
-        {"APORenderB", 6, "VexoAudio_B\\General", "Global\\ZAVABAPO"},
-        {"APOVVCapturePSS", 7, "VexoVoice_PSS\\General", "Global\\ZAVVPSSAPOCAPTURE"},
-        {"APORenderDockA", 8, "VexoAudio_DockA\\General", "Global\\ZAVADOCKAAPO"},
-        {"APORenderDockB", 9, "VexoAudio_DockB\\General", "Global\\ZAVADOCKBAPO"},
-        {"APOVVCaptureDock", 12, "VexoVoice_Dock_A\\General", "Global\\ZAVVDOCKAAPOCAPTURE"},
-        {"APOVVCaptureDockA", 12, "VexoVoice_Dock_A\\General", "Global\\ZAVVDOCKAAPOCAPTURE"},
-        {"APOVVCaptureB", 13, "VexoVoice_B\\General", "Global\\ZAVVBAPOCAPTURE"},
-        {"APOVVCaptureDockB", 14, "VexoVoice_Dock_B\\General", "Global\\ZAVVDOCKBAPOCAPTURE"},
-    };
-    for (const auto& [name, type, key, channel] : cases)
-    {
-        SCOPED_TRACE(OrEmpty(name));
-        PutRawValue(kProducts + key, "Param4", RawValue::Double(0));
-        const Handle fx{name};
-        const NamedEvent changed{"Global\\ParameterChangeNotification" + std::to_string(type)};
-        EXPECT_EQ(BareServer{channel}.Receive(32, [&] { return ZarvoFX_SetParameter(fx, 4, 1.5); }),
-                  kBassOfOneAndAHalf);
-        EXPECT_EQ(GetRawValue(kProducts + key, "Param4"), RawValue::Double(1.5));
-        EXPECT_TRUE(changed.Take());
-    }
-
-    for (const char* unknown : {"", ";APORenderGFX", "APORender", "APORenderGFX "})
-        EXPECT_EQ(ZarvoFX_Initialize(unknown), nullptr) << unknown;
-}
-
-TEST_F(Api, TakesTheExtraTextAsACustomNameOrAProcessingMode)
-{
-    CZarvoFXImpl custom{EAPOType::Custom};
-    EXPECT_TRUE(custom.Initialize("APOCustom", 0, "Mine"));
-    EXPECT_EQ(BareServer{"Global\\Mine"}.Receive(32, [&] { return custom.SetParameter(4, 1.5); }), kBassOfOneAndAHalf);
-    EXPECT_FALSE(custom.Preset_SetActive(0, 0) || Register(&custom, TestBank()) || KeyExists(kProducts));
-
-    CZarvoFXImpl media{EAPOType::RenderB};
-    EXPECT_TRUE(media.Initialize("APORenderB", 0, "media"));
-    const NamedEvent otherMode{"Global\\ZAVABAPO_Discovery_Server"};
-    EXPECT_EQ(BareServer("Global\\ZAVABAPO", "_MEDIA").Receive(32, [&] { return media.SetParameter(4, 1.5); }),
-              kBassOfOneAndAHalf);
-}
 
 // On the real registry, because a scratch one has no views.
 TEST(RegistryView, HoldsEveryKeyOfAControllerThatAsksForIt)

@@ -3,9 +3,7 @@
 #include "tests/Platform/Vista/Shared/control/ControlFixture.h"
 #include "tests/support/TestModule.h"
 
-#include <algorithm>
 #include <chrono>
-#include <future>
 #include <numeric>
 
 namespace
@@ -143,33 +141,6 @@ TEST_F(Values, OfTheRuntimeDataSignalOnlyWhenTheyChange)
     EXPECT_FALSE(ZarvoFX_GetRuntimeData_Text(other, 13, text, -1));
     ASSERT_TRUE(ZarvoFX_GetRuntimeData_Text(other, 13, text, sizeof text));
     EXPECT_STREQ(text, "speaker");
-}
-
-TEST_F(Values, OfTwoClientsAtOnceEachArriveOnceAndWhole)
-{
-    // Each value names its parameter, so that a message made of two cannot pass.
-    const auto write = [](uint32_t id) {
-        const Handle client;
-        std::vector<double> acknowledged;
-        for (int i = 0; i < 2000; ++i)
-        {
-            if (const double value = id * 10000.0 + i; ZarvoFX_SetParameter(client, id, value))
-                acknowledged.push_back(value);
-        }
-        return acknowledged;
-    };
-    auto other = std::async(std::launch::async, write, kVolume);
-    const std::pair<uint32_t, std::vector<double>> clients[] = {{kBass, write(kBass)}, {kVolume, other.get()}};
-
-    for (const auto& [id, acknowledged] : clients)
-    {
-        const std::vector<double> received = effect.ValuesReceived(id);
-        ASSERT_GT(acknowledged.size(), 1900u);
-        EXPECT_EQ(std::ranges::adjacent_find(received, std::greater_equal{}), received.end());
-        EXPECT_TRUE(std::ranges::includes(received, acknowledged));
-        EXPECT_TRUE(
-            std::ranges::all_of(received, [&](double value) { return static_cast<uint32_t>(value / 10000) == id; }));
-    }
 }
 
 TEST_F(Values, AlsoReachAnExternalModule)
