@@ -1,6 +1,6 @@
 // The lines of a validation report, and the texts by which they name presets and parameters.
 //
-// People and scripts compare reports, so the wording of a message never changes, not even its spelling.
+// The wording of every message is part of the interface, its spelling included.
 #pragma once
 
 #include "Platform/Common/Text.h"
