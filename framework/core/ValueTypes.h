@@ -30,6 +30,11 @@ struct ZCRGBAColor
     ZARVO_API constexpr ZCRGBAColor() : ZCRGBAColor(0, 0, 0) {}
 
     constexpr ZCRGBAColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 0xFF) : red(r), green(g), blue(b), alpha(a) {}
+    ZARVO_API constexpr ZCRGBAColor(const ZCRGBAColor& other)
+        : ZCRGBAColor(other.red, other.green, other.blue, other.alpha)
+    {
+    }
+    constexpr ZCRGBAColor& operator=(const ZCRGBAColor&) = default;
 
     bool operator==(const ZCRGBAColor&) const = default;
 
