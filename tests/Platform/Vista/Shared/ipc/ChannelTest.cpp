@@ -51,7 +51,7 @@ TEST(Channel, PutsEveryMessageOnTheWireByteForByte)
     const auto expectOnWire = [&](const char* hex, const auto& send) {
         const std::string expected = FromHex(hex);
         server.memory.Put(0, std::string(100, '\xEE'));
-        auto received = server.ServeOne(expected.size() + 1);
+        auto received = server.StartServing(expected.size() + 1);
         EXPECT_TRUE(send());
         EXPECT_EQ(received.get(), expected + '\xEE') << hex;
     };
@@ -91,7 +91,7 @@ TEST(Channel, BringsBackTheAnswerToAQuery)
 {
     PlainServer server;
     Client client;
-    auto served = server.ServeOne(32, FromHex("07000000 00000000 0A000000 0B000000 0C000000 0D000000"));
+    auto served = server.StartServing(32, FromHex("07000000 00000000 0A000000 0B000000 0C000000 0D000000"));
     CountersMessage message;
     ASSERT_TRUE(client.Query(kPatienceMs, &message, sizeof message));
     EXPECT_EQ(std::vector(message.counters, message.counters + 4), (std::vector<uint32_t>{10, 11, 12, 13}));
@@ -105,7 +105,7 @@ TEST(Channel, RefusesAMessageThatDoesNotFit)
     EXPECT_FALSE(IsSet(server.ready));
     EXPECT_EQ(server.memory.Bytes(0, 8193), std::string(8193, '\0'));
 
-    auto received = server.ServeOne(4096);
+    auto received = server.StartServing(4096);
     EXPECT_TRUE(client.SendText(std::string(4096, 'x')));
     EXPECT_EQ(received.get(), std::string(4096, 'x'));
 }
@@ -141,7 +141,7 @@ TEST(Channel, ReachesTheServersOfItsOwnModeOrElseOfEveryMode)
     PlainServer plain;
     PlainServer media{"_MEDIA"};
     {
-        auto received = media.ServeOne(3);
+        auto received = media.StartServing(3);
         EXPECT_TRUE(Client{kMediaMode}.SendText("one"));
         EXPECT_EQ(received.get(), "one");
         EXPECT_FALSE(IsSet(plain.ready));
@@ -152,9 +152,9 @@ TEST(Channel, ReachesTheServersOfItsOwnModeOrElseOfEveryMode)
     {
         Client client{mode};
         auto send = client.StartSending("all");
-        EXPECT_EQ(plain.ServeOne(3).get(), "all");
+        EXPECT_EQ(plain.Serve(3), "all");
         EXPECT_TRUE(IsStillWaiting(send));
-        EXPECT_EQ(media.ServeOne(3).get(), "all");
+        EXPECT_EQ(media.Serve(3), "all");
         EXPECT_TRUE(send.get());
         EXPECT_FALSE(IsSet(plain.read) || IsSet(media.read));
     }
@@ -193,9 +193,9 @@ TEST(Channel, WaitsForAServerThatIsBehindBeforeItWrites)
 
     auto send = client.StartSending("new");
     EXPECT_TRUE(IsStillWaiting(send));
-    EXPECT_EQ(server.ServeOne(3).get(), "old");
+    EXPECT_EQ(server.Serve(3), "old");
     EXPECT_TRUE(IsStillWaiting(send));
-    EXPECT_EQ(server.ServeOne(3).get(), "new");
+    EXPECT_EQ(server.Serve(3), "new");
     EXPECT_TRUE(send.get());
 }
 
@@ -223,7 +223,7 @@ TEST(Channel, WithdrawsAMessageWhoseServerHasGone)
     EXPECT_FALSE(client.SendText("two"));
 
     server.emplace();
-    auto received = server->ServeOne(3);
+    auto received = server->StartServing(3);
     EXPECT_TRUE(client.SendText("new"));
     EXPECT_EQ(received.get(), "new");
 }
@@ -233,13 +233,19 @@ TEST(Channel, WaitsOnlySoLongForTheMutexAndTakesOverAnAbandonedOne)
     PlainServer server;
     Client client;
     const UniqueHandle mutex{OpenMutexA(SYNCHRONIZE, FALSE, "Global\\Chan_Sync")};
-    std::thread{[&] {
-        ASSERT_EQ(WaitForSingleObject(mutex.Get(), 0), WAIT_OBJECT_0);
-        EXPECT_FALSE(std::async(std::launch::async, [&] { return client.SendText("old", kBrieflyMs); }).get());
-    }}.join();
+    const UniqueHandle taken{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    const UniqueHandle die{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    std::thread owner{[&] {
+        EXPECT_EQ(WaitForSingleObject(mutex.Get(), 0), WAIT_OBJECT_0);
+        SignalObjectAndWait(taken.Get(), die.Get(), kPatienceMs, FALSE);
+    }};
+    WaitForSingleObject(taken.Get(), kPatienceMs);
+    EXPECT_FALSE(client.SendText("old", kBrieflyMs));
+    SetEvent(die.Get());
+    owner.join();
     EXPECT_EQ(server.memory.Bytes(1, 3), std::string(3, '\0'));
 
-    auto received = server.ServeOne(3);
+    auto received = server.StartServing(3);
     EXPECT_TRUE(client.SendText("new"));
     EXPECT_EQ(received.get(), "new");
 }

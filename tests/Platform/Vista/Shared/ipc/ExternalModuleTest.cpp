@@ -86,11 +86,11 @@ TEST(ExternalChannel, TellsTheModuleAndThenTheEffects)
     dll.TakeCalls();
 
     const ParameterItem items[] = {{.id = 4, .value = 1.0}, {.id = 7, .value = -2.0}};
-    auto received = server.ServeOne(20);
+    auto received = server.StartServing(20);
     EXPECT_TRUE(channel.SendInPlace(kPatienceMs, 48, [&](auto message) { WriteParameterArray(message, items); }));
     EXPECT_EQ(received.get(), FromHex("03000000 00000000 02000000 00000000 04000000"));
 
-    received = server.ServeOne(32, FromHex("08000000 00000000 01000000"));
+    received = server.StartServing(32, FromHex("08000000 00000000 01000000"));
     FeaturesMessage features;
     EXPECT_TRUE(channel.Query(kPatienceMs, &features, sizeof features));
     EXPECT_EQ(features.features, 1u);

@@ -72,15 +72,18 @@ struct PlainServer
         SetEvent(read.Get());
     }
 
-    // Serves one message on another thread.
-    std::future<std::string> ServeOne(size_t size, std::string answer = "")
+    std::string Serve(size_t size, const std::string& answer = "")
     {
-        return std::async(std::launch::async, [this, size, answer] {
-            const std::string message = Receive(size);
-            memory.Put(1, answer);
-            Acknowledge();
-            return message;
-        });
+        const std::string message = Receive(size);
+        memory.Put(1, answer);
+        Acknowledge();
+        return message;
+    }
+
+    // Use one such thread at a time: the emulator that runs the 32-bit tests does not survive two.
+    std::future<std::string> StartServing(size_t size, const std::string& answer = "")
+    {
+        return std::async(std::launch::async, &PlainServer::Serve, this, size, answer);
     }
 
     PlainBlock memory;
