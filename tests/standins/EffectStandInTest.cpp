@@ -144,6 +144,7 @@ TEST_F(EffectStandIn, IsReachedAgainAfterBeingSilentKilledOrLate)
     EXPECT_EQ(effect.ValuesReceived(4), (Values{6, 7}));
 }
 
+// Keep this last: under the emulator that runs the 32-bit tests, no send may time out once a thread has run.
 TEST_F(EffectStandIn, GetsEveryValueOfTwoBusyClientsOnceAndWhole)
 {
     EffectProcess effect{{.samplePresets = false}};

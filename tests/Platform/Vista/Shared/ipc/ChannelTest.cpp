@@ -33,9 +33,16 @@ struct Client : CInterProcessComm
         return Send(timeoutMs, text.data(), static_cast<uint32_t>(text.size()));
     }
 
-    std::future<bool> StartSending(std::string text)
+    std::future<bool> StartSending(const std::string& text, DWORD timeoutMs = kPatienceMs)
     {
-        return std::async(std::launch::async, [this, text] { return SendText(text); });
+        return std::async(std::launch::async, &Client::SendText, this, text, timeoutMs);
+    }
+
+    // On a thread of its own: the emulator that runs the 32-bit tests lets only the newest thread write debugger
+    // output.
+    bool TimesOut(const std::string& text, DWORD timeoutMs = kBrieflyMs)
+    {
+        return !StartSending(text, timeoutMs).get();
     }
 };
 
@@ -168,7 +175,7 @@ TEST(Channel, GivesEachSilentServerItsShareOfTheTime)
     DebuggerLines debugger;
 
     const DWORD start = GetTickCount();
-    EXPECT_FALSE(client.SendText("anyone?", 200));
+    EXPECT_TRUE(client.TimesOut("anyone?", 200));
     EXPECT_GE(GetTickCount() - start, 360u);
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(debugger.Take(), std::vector<std::string>{"TimeOut\n"});
@@ -178,9 +185,9 @@ TEST(Channel, AnAcknowledgementThatCameLateDoesNotCountForTheNextMessage)
 {
     PlainServer server;
     Client client;
-    EXPECT_FALSE(client.SendText("old", kBrieflyMs));
+    EXPECT_TRUE(client.TimesOut("old"));
     server.Acknowledge();
-    EXPECT_FALSE(client.SendText("new", kBrieflyMs));
+    EXPECT_TRUE(client.TimesOut("new"));
     EXPECT_EQ(server.Receive(3), "new");
 }
 
@@ -188,8 +195,8 @@ TEST(Channel, WaitsForAServerThatIsBehindBeforeItWrites)
 {
     PlainServer server;
     Client client;
-    EXPECT_FALSE(client.SendText("old", kBrieflyMs));
-    EXPECT_FALSE(client.SendText("two", kBrieflyMs));
+    EXPECT_TRUE(client.TimesOut("old"));
+    EXPECT_TRUE(client.TimesOut("two"));
 
     auto send = client.StartSending("new");
     EXPECT_TRUE(IsStillWaiting(send));
@@ -203,7 +210,7 @@ TEST(Channel, IsNotFooledByAServerCaughtHalfWayThroughAnAcknowledgement)
 {
     PlainServer server;
     Client client;
-    EXPECT_FALSE(client.SendText("old", kBrieflyMs));
+    EXPECT_TRUE(client.TimesOut("old"));
     ResetEvent(server.ready.Get());
 
     auto send = client.StartSending("new");
@@ -218,7 +225,7 @@ TEST(Channel, WithdrawsAMessageWhoseServerHasGone)
 {
     std::optional<PlainServer> server{std::in_place};
     Client client;
-    EXPECT_FALSE(client.SendText("old", kBrieflyMs));
+    EXPECT_TRUE(client.TimesOut("old"));
     server.reset();
     EXPECT_FALSE(client.SendText("two"));
 
@@ -232,17 +239,11 @@ TEST(Channel, WaitsOnlySoLongForTheMutexAndTakesOverAnAbandonedOne)
 {
     PlainServer server;
     Client client;
-    const UniqueHandle mutex{OpenMutexA(SYNCHRONIZE, FALSE, "Global\\Chan_Sync")};
-    const UniqueHandle taken{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    const UniqueHandle die{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    std::thread owner{[&] {
-        EXPECT_EQ(WaitForSingleObject(mutex.Get(), 0), WAIT_OBJECT_0);
-        SignalObjectAndWait(taken.Get(), die.Get(), kPatienceMs, FALSE);
-    }};
-    WaitForSingleObject(taken.Get(), kPatienceMs);
-    EXPECT_FALSE(client.SendText("old", kBrieflyMs));
-    SetEvent(die.Get());
-    owner.join();
+    const UniqueHandle mutex{OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, "Global\\Chan_Sync")};
+    ASSERT_EQ(WaitForSingleObject(mutex.Get(), 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(client.TimesOut("old"));
+    ReleaseMutex(mutex.Get());
+    std::thread{WaitForSingleObject, mutex.Get(), kPatienceMs}.join();
     EXPECT_EQ(server.memory.Bytes(1, 3), std::string(3, '\0'));
 
     auto received = server.StartServing(3);
