@@ -72,6 +72,9 @@ inline constexpr int32_t kMakerId = 3;
 inline constexpr NamedId kComputerMakers[] = {{kMakerId, "Tamsk"}};
 inline constexpr NamedId kCodecVendors[] = {{0, "Pardo"}, {1, "Gedro"}, {2, "Tovar"}, {3, "Valdt Labs"}};
 
+// While one of these records, a codec vendor's client may switch to the voice-call sub-presets.
+inline constexpr const wchar_t* kVoiceCallPrograms[] = {L"Skype.exe", L"communicator.exe"};
+
 // The product's web page. While it is empty, the logo opens nothing.
 inline constexpr char kWebAddress[] = "";
 

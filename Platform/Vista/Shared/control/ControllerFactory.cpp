@@ -1,7 +1,9 @@
 #include "Platform/Vista/Shared/control/ControllerFactory.h"
 
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/control/CodecVendorManager.h"
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
+#include "Platform/Vista/Shared/control/OssinGUI.h"
 #include "Platform/Vista/Shared/control/StreamName.h"
 
 #include <new>
@@ -20,6 +22,10 @@ std::unique_ptr<CZarvoVexoAudioGeneric> CreateBySelector(std::string_view select
         if (EqualsIgnoreCase(selector, info.typeName) || EqualsIgnoreCase(selector, info.otherTypeName))
             return std::make_unique<CZarvoFXImpl>(static_cast<EAPOType>(type));
     }
+    if (EqualsIgnoreCase(selector, "ZarvoOssinApp") || EqualsIgnoreCase(selector, "VexoAudioClient"))
+        return std::make_unique<COssinGUI>();
+    if (EqualsIgnoreCase(selector, "CVManager"))
+        return std::make_unique<CCodecVendorManager>();
     return nullptr;
 }
 
