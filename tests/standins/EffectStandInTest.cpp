@@ -87,15 +87,15 @@ TEST_F(EffectStandIn, RegistersABankInWhichEveryControlOfThePanelHasAnEffect)
 
     for (int32_t mode = 0; mode < 3 * 4; ++mode)
     {
-        SCOPED_TRACE(mode);
         const auto [output, sound] = std::div(mode, 4);
         double value = 0;
         for (const uint32_t id : panelIds)
-            EXPECT_TRUE(ZarvoFX_Preset_GetParameter(fx.Get(), id, &value, output, sound)) << id;
+            EXPECT_TRUE(ZarvoFX_Preset_GetParameter(fx.Get(), id, &value, output, sound)) << mode << ": " << id;
 
         wchar_t name[50];
         for (const uint32_t mask : {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20})
-            EXPECT_EQ(ZarvoFX_Preset_GetNameW(fx.Get(), name, 50, output, sound, mask), mask != 0x20) << mask;
+            EXPECT_EQ(ZarvoFX_Preset_GetNameW(fx.Get(), name, 50, output, sound, mask), mask != 0x20)
+                << mode << ": " << mask;
     }
     EXPECT_EQ(effect.Value(4), 55);
     EXPECT_EQ(effect.Value(4, kSecondEffect), 55);
