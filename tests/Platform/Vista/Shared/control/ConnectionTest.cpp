@@ -15,7 +15,7 @@ void ExpectToReach(ZARVOFX fx, const std::string& channel, const std::string& mo
 {
     PlainServer server{modeSuffix, channel};
     ASSERT_TRUE(server.memory.existed);
-    auto message = server.ServeOne(32);
+    auto message = server.StartServing(32);
     EXPECT_TRUE(ZarvoFX_SetParameter(fx, 4, 1.5));
     EXPECT_EQ(message.get(), FromHex("01000000 00000000 04000000 00000000 000000000000f83f 00000000 00000000"));
 }
