@@ -276,6 +276,7 @@ public:
     long TransportChange(bool playing, bool recording, long position, long length);
     void PreScanData(char*, long, long, char*, char*, char*, char*);
     long ReceiveMessage(char* message, ZCFourCC type);
+    void ActivatePluginSpecificToolBar(std::string command);
     long MidiProcessInput(zvMIDI::ZarvoMidiEvent& event);
     long GetIOPortStatus(long direction, unsigned long port, long* status);
     long SetIOPortStatus(long direction, unsigned long port, long status);

@@ -114,6 +114,11 @@ long cALGORITHM::ReceiveMessage(char* message, ZCFourCC type)
     return ReceiveMessageSelf(message, type);
 }
 
+void cALGORITHM::ActivatePluginSpecificToolBar(std::string command)
+{
+    ActivatePluginSpecificToolBarSelf(command);
+}
+
 long cALGORITHM::MidiProcessInput(zvMIDI::ZarvoMidiEvent& event)
 {
     bool handled = false;

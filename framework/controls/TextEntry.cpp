@@ -1,0 +1,55 @@
+#include "framework/controls/TextEntry.h"
+
+#include <algorithm>
+#include <utility>
+
+TextEntry::TextEntry(std::string text) : m_text(std::move(text)), m_caret(m_text.size()) {}
+
+void TextEntry::Edit(const ZCEventData& key)
+{
+    const bool extend = key.IsShiftDown();
+    const bool selected = m_caret != m_anchor;
+    const size_t before = m_caret > 0 ? m_caret - 1 : 0;
+    const size_t after = std::min(m_caret + 1, m_text.size());
+
+    switch (key.GetKeyCode())
+    {
+    case ZEKeyCode::Left:
+        MoveCaret(selected && !extend ? std::min(m_caret, m_anchor) : before, extend);
+        break;
+    case ZEKeyCode::Right:
+        MoveCaret(selected && !extend ? std::max(m_caret, m_anchor) : after, extend);
+        break;
+    case ZEKeyCode::Home:
+        MoveCaret(0, extend);
+        break;
+    case ZEKeyCode::End:
+        MoveCaret(m_text.size(), extend);
+        break;
+    case ZEKeyCode::Backspace:
+    case ZEKeyCode::Delete:
+        if (!selected)
+            MoveCaret(key.GetKeyCode() == ZEKeyCode::Backspace ? before : after, true);
+        ReplaceSelection({});
+        break;
+    default:
+        if (key.GetCharacter() >= U' ' && key.GetCharacter() <= U'~' && (selected || m_text.size() < kMaxLength))
+            ReplaceSelection({static_cast<char>(key.GetCharacter())});
+        break;
+    }
+}
+
+void TextEntry::MoveCaret(size_t position, bool extendSelection)
+{
+    m_caret = position;
+    if (!extendSelection)
+        m_anchor = position;
+}
+
+void TextEntry::ReplaceSelection(const std::string& replacement)
+{
+    const size_t first = std::min(m_caret, m_anchor);
+    m_text.replace(first, std::max(m_caret, m_anchor) - first, replacement);
+    MoveCaret(first + replacement.size(), false);
+    m_edited = true;
+}

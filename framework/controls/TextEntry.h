@@ -1,0 +1,33 @@
+// The text, caret and selection of a value that is being typed.
+#pragma once
+
+#include "framework/controls/EventData.h"
+
+#include <string>
+
+class TextEntry
+{
+public:
+    static constexpr size_t kMaxLength = 16;
+
+    // All of the text starts selected.
+    explicit TextEntry(std::string text);
+
+    // Takes printable ASCII, Backspace, Delete and the keys that move the caret; ignores the rest.
+    void Edit(const ZCEventData& key);
+
+    const std::string& GetText() const { return m_text; }
+    bool WasEdited() const { return m_edited; }
+    size_t GetCaret() const { return m_caret; }
+    // The other end of the selection; the caret when nothing is selected.
+    size_t GetAnchor() const { return m_anchor; }
+
+private:
+    void MoveCaret(size_t position, bool extendSelection);
+    void ReplaceSelection(const std::string& replacement);
+
+    std::string m_text;
+    size_t m_caret;
+    size_t m_anchor = 0;
+    bool m_edited = false;
+};

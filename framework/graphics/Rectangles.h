@@ -1,0 +1,94 @@
+// Arithmetic on screen rectangles. The right and bottom edges lie outside a rectangle.
+#pragma once
+
+#include "framework/core/Geometry.h"
+
+#include <algorithm>
+#include <limits>
+
+inline short ToCoordinate(int value)
+{
+    return static_cast<short>(
+        std::clamp<int>(value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
+}
+
+inline ZCPoint<short> MakePoint(int x, int y)
+{
+    return {ToCoordinate(x), ToCoordinate(y)};
+}
+
+inline ZURect<short> RectFromEdges(int left, int top, int right, int bottom)
+{
+    return {ToCoordinate(top), ToCoordinate(left), ToCoordinate(bottom), ToCoordinate(right)};
+}
+
+inline ZURect<short> MakeRect(int x, int y, int width, int height)
+{
+    return RectFromEdges(x, y, x + width, y + height);
+}
+
+inline ZURect<short> Offset(const ZURect<short>& rect, int dx, int dy)
+{
+    return RectFromEdges(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
+}
+
+inline ZURect<short> Inflate(const ZURect<short>& rect, int margin)
+{
+    return RectFromEdges(rect.left - margin, rect.top - margin, rect.right + margin, rect.bottom + margin);
+}
+
+// Moves each edge inwards by the same edge of the margins.
+inline ZURect<short> Inset(const ZURect<short>& rect, const ZURect<short>& margins)
+{
+    return RectFromEdges(rect.left + margins.left, rect.top + margins.top, rect.right - margins.right,
+                         rect.bottom - margins.bottom);
+}
+
+inline ZURect<short> Intersection(const ZURect<short>& a, const ZURect<short>& b)
+{
+    const ZURect<short> common = RectFromEdges(std::max(a.left, b.left), std::max(a.top, b.top),
+                                               std::min(a.right, b.right), std::min(a.bottom, b.bottom));
+    return common.IsEmpty() ? ZURect<short>{} : common;
+}
+
+// The smallest rectangle around both; an empty one adds nothing.
+inline ZURect<short> Union(const ZURect<short>& a, const ZURect<short>& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return a.IsEmpty() ? b : a;
+    return RectFromEdges(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                         std::max(a.bottom, b.bottom));
+}
+
+inline bool Intersects(const ZURect<short>& a, const ZURect<short>& b)
+{
+    return !Intersection(a, b).IsEmpty();
+}
+
+inline bool Contains(const ZURect<short>& rect, const ZCPoint<short>& point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+inline int Area(const ZURect<short>& rect)
+{
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+inline ZCPoint<short> CentreOf(const ZURect<short>& rect)
+{
+    return MakePoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+// One of several equal cells that lie side by side in a rectangle.
+inline ZURect<short> CellOf(const ZURect<short>& rect, int index, int count)
+{
+    return RectFromEdges(rect.left + rect.Width() * index / count, rect.top,
+                         rect.left + rect.Width() * (index + 1) / count, rect.bottom);
+}
+
+// The cell that lies nearest to the point.
+inline int CellAt(const ZURect<short>& rect, const ZCPoint<short>& point, int count)
+{
+    return std::clamp((point.x - rect.left) * count / std::max<int>(rect.Width(), 1), 0, count - 1);
+}
