@@ -29,9 +29,9 @@ void AddPresets(CVexoAudioPresetSet& set, size_t count)
     }
 }
 
-using BlobWriter = bool (CVexoAudioPresetSet::*)(ByteBuffer&) const;
+using WriteBlob = bool (CVexoAudioPresetSet::*)(ByteBuffer&) const;
 
-std::string MakeBlob(BlobWriter write, size_t presetCount)
+std::string MakeBlob(WriteBlob write, size_t presetCount)
 {
     CVexoAudioPresetSet set;
     AddPresets(set, presetCount);
@@ -40,7 +40,7 @@ std::string MakeBlob(BlobWriter write, size_t presetCount)
     return {blob.begin(), blob.end()};
 }
 
-std::string MakeBlobOfSize(BlobWriter write, size_t size)
+std::string MakeBlobOfSize(WriteBlob write, size_t size)
 {
     return MakeBlob(write, size / MakeBlob(write, 1).size());
 }
@@ -71,13 +71,25 @@ std::string MakeBankBlob(size_t size)
 }
 
 // All lines stand in one section, ever further from its name.
-std::string MakeInfText(size_t size)
+std::string MakeInfBlobLines(size_t size)
 {
     const std::string line =
         "HKR,EffectSettings,GDZARVO20,1," + HexFields(MakeBlob(&CVexoAudioPresetSet::WriteRecordBlob, 1), "");
     std::string text = "[CusEffectSettings1.AddReg]\r\n";
     while (text.size() < size)
         text += line;
+    return text;
+}
+
+// Every other line has a preset of its own, and those between add ever new ids to one preset.
+std::string MakeInfValueLines(size_t size)
+{
+    const auto line = [](int preset, int id) {
+        return FormatText("HKLM,SOFTWARE\\Pardo\\VEXO\\%d,%d,0x00000001,00,00,00,00,00,00,f0,3f\r\n", preset, id);
+    };
+    std::string text;
+    for (int number = 0; text.size() < size; ++number)
+        text += line(number, 0) + line(0, number);
     return text;
 }
 
@@ -110,9 +122,14 @@ bool ReadBankBlob(const std::string& blob, PresetSetList& sets)
     return AddSet(sets).ReadBankBlob(blob.data(), blob.size(), true);
 }
 
-bool ReadInfText(const std::string& text, PresetSetList& sets)
+bool ReadInfBlobLines(const std::string& text, PresetSetList& sets)
 {
     return AddSet(sets).ReadInfBlobLines(text);
+}
+
+bool ReadInfValueLines(const std::string& text, PresetSetList& sets)
+{
+    return AddSet(sets).ReadInfValueLines(text);
 }
 
 bool ReadRegistryText(const std::string& text, PresetSetList& sets)
@@ -131,7 +148,8 @@ struct Reader
 constexpr Reader kReaders[] = {
     {"record blob, 10 MB against 1 MB", MakeRecordBlob, ReadRecordBlob},
     {"bank blob, 10 MB against 1 MB", MakeBankBlob, ReadBankBlob},
-    {"INF blob lines, 10 MB against 1 MB", MakeInfText, ReadInfText},
+    {"INF blob lines, 10 MB against 1 MB", MakeInfBlobLines, ReadInfBlobLines},
+    {"INF value lines, 10 MB against 1 MB", MakeInfValueLines, ReadInfValueLines},
     {"registry text, 10 MB against 1 MB", MakeRegistryText, ReadRegistryText},
 };
 

@@ -1,5 +1,6 @@
 // The two kinds of line in which codec vendors ship presets inside their drivers' INF files.
 #include "Platform/Common/Text.h"
+#include "presets/formats/NamedPresets.h"
 #include "presets/formats/TextScanner.h"
 #include "presets/model/VexoAudioPresetSet.h"
 
@@ -86,10 +87,11 @@ bool CVexoAudioPresetSet::ReadInfValueLines(std::string_view text)
 {
     Clear();
 
+    NamedPresets presets{*this};
     for (TextScanner scanner{text}; scanner.SkipPast(kValueLinePrefix);)
     {
         if (const auto line = ReadValueLine(scanner))
-            FindOrCreatePresetByName(std::string{line->presetName}, true)->SetParam(line->id, line->value);
+            presets.SetParam(line->presetName, line->id, line->value);
     }
     return !m_presets.empty();
 }

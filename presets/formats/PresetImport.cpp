@@ -1,12 +1,12 @@
 #include "presets/formats/PresetImport.h"
 
 #include "Platform/Vista/Shared/registry/KeyPaths.h"
+#include "presets/formats/NamedPresets.h"
 #include "presets/formats/TextScanner.h"
 #include "presets/formats/WholeFile.h"
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <optional>
 
 namespace
@@ -100,8 +100,7 @@ public:
         else if (const auto parameter = ReadParameterLine(TextScanner{line}))
         {
             CompleteValue();
-            // Finish keeps the last value of each id, which spares a search here.
-            PresetOfSection().AppendParam(parameter->id, parameter->value);
+            m_parameters.SetParam(m_section.empty() ? kParameterSetName : m_section, parameter->id, parameter->value);
         }
         else if (const auto start = ReadValueStartLine(TextScanner{line}))
         {
@@ -118,8 +117,9 @@ public:
     void Finish()
     {
         CompleteValue();
-        if (!m_parameterSet)
+        if (m_parameterSet->IsEmpty())
             return;
+        m_parameterSet->SetDisplayName(kParameterSetName);
         for (const auto& preset : m_parameterSet->GetPresets())
             preset->Canonicalize();
         m_sets.push_back(std::move(m_parameterSet));
@@ -148,30 +148,11 @@ private:
         m_value.reset();
     }
 
-    CVexoAudioPreset& PresetOfSection()
-    {
-        if (!m_parameterSet)
-        {
-            m_parameterSet = std::make_unique<CVexoAudioPresetSet>();
-            m_parameterSet->SetDisplayName(kParameterSetName);
-        }
-
-        const std::string_view name = m_section.empty() ? kParameterSetName : m_section;
-        CVexoAudioPreset*& preset = m_presetsByName[name];
-        if (!preset)
-        {
-            preset = &m_parameterSet->AddPreset();
-            preset->SetName(std::string{name});
-        }
-        return *preset;
-    }
-
     PresetSetList& m_sets;
     std::string_view m_section;
     std::optional<Value> m_value;
-    std::unique_ptr<CVexoAudioPresetSet> m_parameterSet;
-    // An export of a whole hive has too many keys to search the set's list for each line.
-    std::map<std::string_view, CVexoAudioPreset*> m_presetsByName;
+    std::unique_ptr<CVexoAudioPresetSet> m_parameterSet = std::make_unique<CVexoAudioPresetSet>();
+    NamedPresets m_parameters{*m_parameterSet};
 };
 
 } // namespace

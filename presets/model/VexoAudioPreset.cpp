@@ -106,10 +106,16 @@ int32_t CVexoAudioPreset::FindParamIndex(uint32_t id) const
 
 void CVexoAudioPreset::SetParam(uint32_t id, double value)
 {
-    if (const int32_t position = FindParamIndex(id); position >= 0)
-        m_paramValues[position] = value;
-    else
+    if (!SetParamAt(FindParamIndex(id), value))
         AppendParam(id, value);
+}
+
+bool CVexoAudioPreset::SetParamAt(int32_t position, double value)
+{
+    if (!HasPosition(m_paramIds, position))
+        return false;
+    m_paramValues[position] = value;
+    return true;
 }
 
 void CVexoAudioPreset::AppendParam(uint32_t id, double value)

@@ -72,6 +72,7 @@ public:
     int32_t FindParamIndex(uint32_t id) const;
     // Replaces the value of the id's first entry, or appends one.
     void SetParam(uint32_t id, double value);
+    bool SetParamAt(int32_t position, double value);
     // Appends whether or not the id is there already.
     void AppendParam(uint32_t id, double value);
     bool RemoveParamAt(int32_t position);
