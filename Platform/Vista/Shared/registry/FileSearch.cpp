@@ -36,8 +36,11 @@ void AppendToPath(PathBuffer& path, std::string_view text)
 
 bool FindFileInFolder(SearchFolder folder, std::string_view fileName, PathBuffer& foundPath)
 {
-    const std::string path = FolderPath(folder).append(fileName);
-    if (path.size() < MAX_PATH && PathFileExistsA(path.c_str()))
+    const std::string folderPath = FolderPath(folder);
+    // A folder whose path cannot be had must not turn into the current one.
+    const bool lost = folderPath.empty() && (folder == SearchFolder::Host || folder == SearchFolder::System);
+    const std::string path = folderPath + std::string{fileName};
+    if (!lost && path.size() < MAX_PATH && PathFileExistsA(path.c_str()))
         CopyText(foundPath, path);
     return foundPath[0] != '\0';
 }

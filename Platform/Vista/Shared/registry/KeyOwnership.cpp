@@ -41,7 +41,8 @@ bool CopyEntries(ACL* source, bool denyEntries, ACL* target)
         if (!GetAce(source, index, &entry))
             return false;
         const auto& header = *static_cast<const ACE_HEADER*>(entry);
-        if (IsDenyEntry(header) == denyEntries && !AddAce(target, ACL_REVISION, MAXDWORD, entry, header.AceSize))
+        // The source's revision, since Windows refuses an object entry at the plain one.
+        if (IsDenyEntry(header) == denyEntries && !AddAce(target, source->AclRevision, MAXDWORD, entry, header.AceSize))
             return false;
     }
     return true;

@@ -79,7 +79,8 @@ LSTATUS ReadKeyValue(HKEY key, const char* valueName, std::vector<uint8_t>& data
 {
     DWORD size = 0;
     LSTATUS status = RegQueryValueExA(key, valueName, nullptr, nullptr, nullptr, &size);
-    if (status == ERROR_SUCCESS && size > 0)
+    // Another process may make the value longer between any two calls.
+    for (bool unread = status == ERROR_SUCCESS && size > 0; unread; unread = status == ERROR_MORE_DATA)
     {
         data.resize(size);
         status = RegQueryValueExA(key, valueName, nullptr, nullptr, data.data(), &size);

@@ -12,7 +12,7 @@ namespace
 constexpr char kTag[] = "ZarvoFX";
 constexpr int kBufferSize = 2048;
 
-std::atomic<int32_t> traceLevel{kTraceOff};
+std::atomic<int32_t> g_traceLevel{kTraceOff};
 
 const char* BaseName(const char* path)
 {
@@ -24,12 +24,12 @@ const char* BaseName(const char* path)
 
 void SetTraceLevel(int32_t level)
 {
-    traceLevel.store(level, std::memory_order_relaxed);
+    g_traceLevel.store(level, std::memory_order_relaxed);
 }
 
 bool IsTraced(int32_t level)
 {
-    return level <= traceLevel.load(std::memory_order_relaxed);
+    return level <= g_traceLevel.load(std::memory_order_relaxed);
 }
 
 void WriteTrace(int32_t level, const char* sourcePath, int32_t line, const char* assertion, const char* format, ...)
