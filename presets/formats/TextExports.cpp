@@ -21,10 +21,11 @@ std::string FormatValue(double value)
             std::to_chars(first, first + text.size(), value, std::chars_format::general, kSignificantDigits).ptr};
 }
 
+// A name from a bank blob may hold a zero byte, at which the table's text would end.
 std::string Quote(std::string_view name)
 {
     std::string quoted = "\"";
-    for (const char c : name)
+    for (const char c : BoundedText(name))
         quoted.append(c == '"' ? 2 : 1, c);
     return quoted + '"';
 }

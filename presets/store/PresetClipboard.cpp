@@ -92,13 +92,13 @@ std::string NarrowUnicodeText(const ByteBuffer& bytes)
 
 bool IsPresetClipboardFormatAvailable(PresetClipboardKind kind)
 {
+    // A program may look, and paste, before it has made any set.
+    RegisterPresetClipboardFormats();
     return IsClipboardFormatAvailable(GetPresetClipboardFormat(kind)) != FALSE;
 }
 
 UINT GetAvailablePresetClipboardFormat()
 {
-    // A program may paste before it has made any set.
-    RegisterPresetClipboardFormats();
     const auto kind = std::ranges::find_if(kPasteOrder, IsPresetClipboardFormatAvailable);
     return kind == std::end(kPasteOrder) ? 0 : GetPresetClipboardFormat(*kind);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -85,8 +86,11 @@ bool CVexoAudioRegistryPreset::GetChunk(uint32_t id, void* buffer, uint32_t* siz
 {
     if (!buffer || !size || *size == 0)
         return false;
-    if (QueryValue(ChunkValueName(id).c_str(), buffer, size))
+    if (uint32_t length = *size; QueryValue(ChunkValueName(id).c_str(), buffer, &length))
+    {
+        *size = length;
         return true;
+    }
     ByteBuffer chunk;
     return m_fallback && m_fallback->GetChunkAt(static_cast<int32_t>(id), chunk) && CopyOut(chunk, buffer, size);
 }
@@ -129,8 +133,11 @@ bool CVexoAudioRegistryPreset::SetString(const char* name, const char* text)
 
 bool CVexoAudioRegistryPreset::QueryValue(const char* name, void* buffer, uint32_t* size) const
 {
+    if (!size)
+        return false;
     const ByteBuffer value = ReadValue(name);
-    return size && !value.empty() && CopyOut(value, buffer, size);
+    uint32_t capacity = std::exchange(*size, static_cast<uint32_t>(value.size()));
+    return !value.empty() && CopyOut(value, buffer, &capacity);
 }
 
 ByteBuffer CVexoAudioRegistryPreset::ReadValue(const char* name) const

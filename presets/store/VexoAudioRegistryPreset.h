@@ -2,7 +2,7 @@
 // which the key lacks.
 //
 // Every operation answers false on a closed store and for a null pointer that it needs, and a lookup that fails leaves
-// its outputs as they were. The types of values are not checked; a number of the wrong size counts as missing.
+// its buffer or number as it was. The types of values are not checked; a number of the wrong size counts as missing.
 #pragma once
 
 #include "Platform/Win32/Handles.h"
@@ -45,8 +45,8 @@ public:
     bool GetBinary(const char* name, void* buffer, uint32_t capacity) const;
     bool SetString(const char* name, const char* text);
 
-    // size is the buffer's capacity on entry and the value's length after success; a null buffer asks for the length
-    // alone. An empty value counts as missing.
+    // size is the buffer's capacity on entry, and afterwards the value's length even when that did not fit; a null
+    // buffer asks for the length alone. A missing value has length 0, and an empty one counts as missing.
     bool QueryValue(const char* name, void* buffer, uint32_t* size) const;
     // Empty when the value is missing.
     ByteBuffer ReadValue(const char* name) const;

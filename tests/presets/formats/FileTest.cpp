@@ -67,6 +67,16 @@ TEST_F(PresetFiles, SurviveASaveThatFails)
                                                       nullptr, OPEN_EXISTING, 0, nullptr));
         EXPECT_FALSE(set.SaveBankBlobFile(path.c_str()));
     }
+    {
+        // The write itself fails, as on a full disk: the second half of the data cannot be read.
+        constexpr DWORD kHalf = 0x10000;
+        const UniqueHandle section{
+            CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 2 * kHalf, nullptr)};
+        const UniqueView data{MapViewOfFile(section.Get(), FILE_MAP_WRITE, 0, 0, 0)};
+        DWORD protection = 0;
+        ASSERT_TRUE(data && VirtualProtect(static_cast<char*>(data.Get()) + kHalf, kHalf, PAGE_NOACCESS, &protection));
+        EXPECT_FALSE(WriteWholeFile(path.c_str(), data.Get(), 2 * kHalf));
+    }
     set.AddPreset().SetChunk(0, {});
     EXPECT_FALSE(set.SaveBankBlobFile(path.c_str()));
 

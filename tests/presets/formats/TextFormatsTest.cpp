@@ -184,7 +184,7 @@ TEST(PresetImport, NamePredicatesMatchWholeNamesOnly)
 TEST(Csv, HasARowForEachChosenPresetAndAColumnForEachOfTheirIds)
 {
     CVexoAudioPresetSet set;
-    set.AddPreset(MakePreset({0, 2, 0}, {{153, 1}, {3, -0.123456789}, {153, 5}}, "Movie")).SetFlags(1);
+    set.AddPreset(MakePreset({0, 2, 0}, {{153, 1}, {3, -0.123456789}, {153, 5}}, "Movie\0unseen"s)).SetFlags(1);
     set.AddPreset(MakePreset({-1, 1, 4}, {{5000, 1e6}}, R"(12" "sub", 100%s)"));
     set.AddPreset(MakePreset({0, 2, 1}, {{2, 1}}, "Left out"));
     const auto csv = [&](uint32_t mask) {

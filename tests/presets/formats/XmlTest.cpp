@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 
 namespace
@@ -54,6 +55,14 @@ TEST_F(XmlPresets, TakeTheLeadingNumberOfEachField)
 {
     EXPECT_EQ(ParamsFrom("VXAD", "+2.5dB \t-3,5 off -1e999 1e-999"),
               (Params{{44, 2.5}, {40, -3}, {42, 0}, {41, -HUGE_VAL}, {43, 0}}));
+}
+
+TEST_F(XmlPresets, AndTheirExportsKeepTheDecimalPointWhateverTheHostsLocale)
+{
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "German"));
+    EXPECT_EQ(ParamsFrom("VXAD", "2.5"), (Params{{44, 2.5}}));
+    EXPECT_NE(PresetAt(set, 0).WriteCSource().find("\t2.5,"), std::string::npos);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST_F(XmlPresets, MapPositionsThroughTheCatalogueOfTheirType)

@@ -89,6 +89,24 @@ TEST_F(RegistryPreset, GivesOnlyAChunkThatFits)
     EXPECT_EQ(Chunk(0, 4), "fb");
 }
 
+TEST_F(RegistryPreset, ReadsANamedValueOnlyIntoABufferThatHoldsIt)
+{
+    PutRawValue(kPath, "Bytes", {REG_BINARY, "abc"});
+    char buffer[] = "####";
+    uint32_t size = 2;
+    EXPECT_FALSE(store.GetBinary("Bytes", buffer, size));
+    EXPECT_FALSE(store.QueryValue("Bytes", buffer, &size));
+    EXPECT_STREQ(buffer, "####");
+    ASSERT_EQ(size, 3u);
+    EXPECT_TRUE(store.GetBinary("Bytes", buffer, size));
+    EXPECT_STREQ(buffer, "abc#");
+
+    EXPECT_FALSE(store.QueryValue("Missing", nullptr, &size));
+    EXPECT_EQ(size, 0u);
+    EXPECT_TRUE(store.QueryValue("Bytes", nullptr, &size));
+    EXPECT_EQ(size, 3u);
+}
+
 TEST_F(RegistryPreset, StaysUsableWhenItsKeyIsEmptied)
 {
     store.SetParam(1, 1.0);
