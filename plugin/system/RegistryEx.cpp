@@ -7,6 +7,16 @@
 
 #include <cstring>
 
+namespace
+{
+
+std::string_view TextOf(const std::vector<uint8_t>& data)
+{
+    return BoundedText({reinterpret_cast<const char*>(data.data()), data.size()});
+}
+
+} // namespace
+
 CRegistryEx::CRegistryEx() : CRegistryEx{kKeyReadWrite} {}
 
 CRegistryEx::CRegistryEx(REGSAM access) : m_access{access} {}
@@ -97,10 +107,10 @@ bool CRegistryEx::SetBinary(const char* subkey, const char* valueName, const voi
 bool CRegistryEx::GetString(const char* subkey, const char* valueName, const char* defaultText, char* buffer,
                             size_t bufferSize) const
 {
-    const std::span target{buffer, buffer ? bufferSize : 0};
-    std::string text;
-    if (!GetStringValue(subkey, valueName, text) || !CopyText(target, text))
-        CopyText(target, OrEmpty(defaultText));
+    std::vector<uint8_t> data;
+    const bool fits = GetBinary(subkey, valueName, data) && data.size() <= bufferSize;
+    if (buffer)
+        CopyText({buffer, bufferSize}, fits ? TextOf(data) : OrEmpty(defaultText));
     return true;
 }
 
@@ -109,7 +119,7 @@ bool CRegistryEx::GetStringValue(const char* subkey, const char* valueName, std:
     std::vector<uint8_t> data;
     if (!GetBinary(subkey, valueName, data))
         return false;
-    text = BoundedText({reinterpret_cast<const char*>(data.data()), data.size()});
+    text = TextOf(data);
     return true;
 }
 

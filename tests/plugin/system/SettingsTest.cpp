@@ -64,7 +64,7 @@ TEST_F(Settings, ValuesAreStoredWithTheirTypes)
 
 TEST_F(Settings, ATextAlwaysEndsInsideItsBuffer)
 {
-    PutRawValue(kGeneralKey, "Unterminated", {REG_BINARY, "abc"});
+    PutRawValue(kGeneralKey, "Unterminated", {REG_BINARY, "abcd"});
     PutRawValue(kGeneralKey, "Long", RawValue::Text("abcd"));
     const auto read = [&](const char* name, const char* defaultText) {
         char buffer[] = "#######";
