@@ -20,6 +20,8 @@ function(vexo_add_test name)
         get_filename_component(build ${PROJECT_BINARY_DIR} NAME)
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/dev exec $<TARGET_FILE:${name}> --gtest_brief=1)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT VEXO_PREFIX=test-${build})
+        # A program that loses its connection to Wine ends on the spot, with exit code 0.
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "wine client error")
         if(NOT arg_SHAREABLE)
             set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_prefix)
         endif()

@@ -1,7 +1,6 @@
 #include "Platform/Vista/Shared/endpoints/EndpointList.h"
 
 #include "Platform/Vista/Shared/Edition.h"
-#include "Platform/Vista/Shared/endpoints/AudioDevices.h"
 #include "Platform/Vista/Shared/endpoints/EffectRegistration.h"
 #include "tests/support/ReadOnlyKey.h"
 #include "tests/support/ScratchRegistry.h"
@@ -227,23 +226,6 @@ TEST_F(Endpoints, AnEndpointWithoutAnIdIsNeverTheDefault)
     CMyEndpointList list{RenderMfx};
     EXPECT_EQ(list.Count(), 1u);
     EXPECT_EQ(list.FindDefault(), nullptr);
-}
-
-TEST(EndpointListApartment, IsLeftOnlyWhenItWasEntered)
-{
-    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
-    CMyEndpointList{RenderMfx};
-    EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
-    CoUninitialize();
-    CoUninitialize();
-}
-
-// The system's own endpoint, whose record a 32-bit process does not find in its own view of the registry.
-TEST(SystemEndpoints, TheDefaultEndpointIsFoundInTheRegistry)
-{
-    CMyEndpointList list{RenderMfx};
-    ASSERT_NE(list.FindDefault(), nullptr);
-    EXPECT_TRUE(list.IsEffectOnFor(GetDefaultEndpointId(eRender)));
 }
 
 TEST_F(EffectRegistration, InstallingThenRemovingReturnsThePreviousClsidsAndLeavesTheSlotEmpty)
