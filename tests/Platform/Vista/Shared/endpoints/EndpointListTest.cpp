@@ -280,16 +280,17 @@ TEST_F(EffectRegistration, EachSlotTypeHasItsOwnValues)
     RegisterClass(kOther);
     for (const auto& each : cases)
     {
-        SCOPED_TRACE(static_cast<int>(each.slot));
         CMyEndpointList list{each.slot};
-        EXPECT_TRUE(InstallEffectOnEndpoints(list, "", kOther.c_str(), false, 0, nullptr, nullptr));
+        EXPECT_TRUE(InstallEffectOnEndpoints(list, "", kOther.c_str(), false, 0, nullptr, nullptr)) << each.listValue;
         EXPECT_EQ(GetRawValue(FxKey(each.device), "{d04e05a6-594b-4fb6-a80d-01af5eed7d1d},"s + each.property),
-                  RawValue::Text(kOther));
+                  RawValue::Text(kOther))
+            << each.listValue;
         EXPECT_EQ(GetRawValue(FxKey(each.device), "{d3993a3f-99c2-4402-b5ec-a92a0367664b},"s + each.property),
-                  each.property >= '5' ? std::optional{MultiText({})} : std::nullopt);
-        EXPECT_EQ(list.GetAt(0)->SetProcessingModes(1), each.property >= '5');
+                  each.property >= '5' ? std::optional{MultiText({})} : std::nullopt)
+            << each.listValue;
+        EXPECT_EQ(list.GetAt(0)->SetProcessingModes(1), each.property >= '5') << each.listValue;
         list.Scan();
-        EXPECT_EQ(GetRawValue(kListsKey, each.listValue), MultiText({kOther}));
+        EXPECT_EQ(GetRawValue(kListsKey, each.listValue), MultiText({kOther})) << each.listValue;
     }
 }
 
