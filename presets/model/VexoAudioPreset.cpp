@@ -3,6 +3,7 @@
 #include "presets/model/Equality.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace
@@ -141,6 +142,9 @@ bool CVexoAudioPreset::RemoveParam(uint32_t id)
 
 void CVexoAudioPreset::Canonicalize()
 {
+    if (std::ranges::adjacent_find(m_paramIds, std::greater_equal{}) == m_paramIds.end())
+        return;
+
     std::map<uint32_t, double> sorted;
     for (size_t i = 0; i < m_paramIds.size(); ++i)
         sorted[m_paramIds[i]] = m_paramValues[i];

@@ -19,14 +19,16 @@ bool ReportMissingParameter(const CVexoAudioPreset& preset, uint32_t id, std::st
 bool CheckOffsetFromBase(const CVexoAudioPreset& preset, uint32_t id, double value, double baseValue, double offset,
                          std::string& report)
 {
-    const bool ok = ValuesAgree(value + offset, baseValue, kToSixDecimals);
+    if (ValuesAgree(value + offset, baseValue, kToSixDecimals))
+        return true;
+
     const std::string name = ParamDisplayName(id);
     if (offset == 0)
     {
-        return AppendReportLine(ok, report, "%s %s (param %d) value (=%g) is different then base value (=%g).",
+        return AppendReportLine(false, report, "%s %s (param %d) value (=%g) is different then base value (=%g).",
                                 FormatPresetId(&preset), name.c_str(), id, value, baseValue);
     }
-    return AppendReportLine(ok, report,
+    return AppendReportLine(false, report,
                             "%s %s (param %d) value (=%g) should be (%g = base-param-value (%g) + offset (%g) ).",
                             FormatPresetId(&preset), name.c_str(), id, value, baseValue - offset, baseValue, -offset);
 }
@@ -72,11 +74,15 @@ bool CheckRepeatsBase(const CVexoAudioPreset& preset, const CVexoAudioPreset& ba
     double value = 0;
     for (int32_t position = 0; preset.GetParamAt(position, &id, &value); ++position)
     {
+        const std::optional<double> baseValue = FindParameter(base, id);
+        if (baseValue == value)
+            continue;
+
         const std::string name = ParamDisplayName(id);
-        if (const std::optional<double> baseValue = FindParameter(base, id))
+        if (baseValue)
         {
             ok &= AppendReportLine(
-                value == *baseValue, report,
+                false, report,
                 "%s (param %d, value = %g) in %s preset must have the same value (%g) as in %s base-preset.",
                 name.c_str(), id, value, FormatPresetId(&preset), *baseValue, baseId.c_str());
         }

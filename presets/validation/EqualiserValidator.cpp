@@ -41,8 +41,9 @@ std::optional<Sides> FindSides(const CVexoAudioPreset& preset, int band, const B
 void CheckSidesAgree(const CVexoAudioPreset& preset, int band, const BandSetting& setting, std::string& report)
 {
     const std::optional<Sides> sides = FindSides(preset, band, setting);
-    AppendReportLine(!sides || sides->left == sides->right, report,
-                     "%s Non-discrete mode EQ band #%d, [%s] is different between Left and Right",
+    if (!sides || sides->left == sides->right)
+        return;
+    AppendReportLine(false, report, "%s Non-discrete mode EQ band #%d, [%s] is different between Left and Right",
                      FormatPresetId(&preset), band + 1, setting.name);
 }
 

@@ -93,19 +93,22 @@ private:
     std::string& m_report;
 };
 
-// Compares every entry of the sub-preset whose id the filter admits and the main preset holds.
+// Compares every entry of the sub-preset whose id the filter admits and the main preset holds. A repeated id has the
+// value of its first entry throughout.
 void CheckEntriesEqualBase(const CVexoAudioPreset& subPreset, const CVexoAudioPreset& base, bool (*admits)(uint32_t id),
                            const char* than, std::string& report)
 {
-    uint32_t id = 0;
-    double value = 0;
-    for (int32_t position = 0; subPreset.GetParamAt(position, &id, &value); ++position)
+    for (const uint32_t id : subPreset.GetParamIds())
     {
-        const std::optional<double> baseValue = FindParameter(base, id);
-        if (!baseValue || !admits(id))
+        if (!admits(id))
             continue;
-        AppendReportLine(value == *baseValue, report, "%s %s (param %d) value (=%g) is different %s base value (=%g)",
-                         FormatPresetId(&subPreset), ParamDisplayName(id).c_str(), id, value, than, *baseValue);
+        const std::optional<double> value = FindParameter(subPreset, id);
+        const std::optional<double> baseValue = FindParameter(base, id);
+        if (value && baseValue && *value != *baseValue)
+        {
+            AppendReportLine(false, report, "%s %s (param %d) value (=%g) is different %s base value (=%g)",
+                             FormatPresetId(&subPreset), ParamDisplayName(id).c_str(), id, *value, than, *baseValue);
+        }
     }
 }
 

@@ -35,17 +35,18 @@ void CheckParameter(const CVexoAudioPreset* preset, uint32_t id, std::string& re
         return;
 
     const std::optional<double> held = FindParameter(*preset, id);
-    const std::string name = ParamDisplayName(id);
-    const char* presetId = FormatPresetId(preset);
-    if (checkPresence && mustExist)
-        AppendReportLine(held.has_value(), report, "%s Parameter %s (param %d) does not exist", presetId, name.c_str(),
-                         id);
-    if (checkPresence && !mustExist)
-        AppendReportLine(!held, report, "%s Parameter %s (param %d) exist and should be removed", presetId,
-                         name.c_str(), id);
-    if (checkValue && held)
-        AppendReportLine(ValuesAgree(*held, value, scale), report, "%s Parameter \"%s\" (param %d) value must be %g",
-                         presetId, name.c_str(), id, value);
+    if (checkPresence && held.has_value() != mustExist)
+    {
+        AppendReportLine(false, report,
+                         mustExist ? "%s Parameter %s (param %d) does not exist"
+                                   : "%s Parameter %s (param %d) exist and should be removed",
+                         FormatPresetId(preset), ParamDisplayName(id).c_str(), id);
+    }
+    if (checkValue && held && !ValuesAgree(*held, value, scale))
+    {
+        AppendReportLine(false, report, "%s Parameter \"%s\" (param %d) value must be %g", FormatPresetId(preset),
+                         ParamDisplayName(id).c_str(), id, value);
+    }
 }
 
 void RequireParameter(const CVexoAudioPreset* preset, uint32_t id, std::string& report)

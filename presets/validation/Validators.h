@@ -13,8 +13,8 @@
 // The main effect 3.x with five fixed modes: Movie, Music, Web, Headphones and External Speakers.
 std::string ValidateAudio3FixedLayout(const CVexoAudioPresetSet& set);
 
-// The main effect 3.x with seven output modes. No set passes these three: every preset must hold VAAP_BYPASS_ALL, and
-// the VolumeOff sub-presets of output modes 1 to 6 may hold only seven other parameters.
+// The main effect 3.x with seven output modes. No set passes the first two, nor the third when it asks for VolumeOff:
+// every preset must hold VAAP_BYPASS_ALL, but in output modes 1 to 6 VolumeOff must hold just seven other parameters.
 std::string ValidateAudio3(const CVexoAudioPresetSet& set);
 // The variant chooses the names of the sound modes, and the two sound modes that must hold the same parameters.
 std::string ValidateAudio3Named(const CVexoAudioPresetSet& set, int32_t variant);

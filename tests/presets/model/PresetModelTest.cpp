@@ -60,6 +60,10 @@ TEST(Preset, CanonicalOrderIsAscendingAndKeepsTheLastValueOfAnId)
     CVexoAudioPreset preset = MakePreset({}, {{5, 1}, {0x80000000, 4}, {3, 2}, {5, 3}});
     preset.Canonicalize();
     EXPECT_EQ(ParamsOf(preset), (Params{{3, 2}, {5, 3}, {0x80000000, 4}}));
+
+    preset.AppendParam(0x80000000, 5); // still ascending, but repeated
+    preset.Canonicalize();
+    EXPECT_EQ(ParamsOf(preset), (Params{{3, 2}, {5, 3}, {0x80000000, 5}}));
 }
 
 TEST(Preset, OnlyAnOverlayOfHigherPriorityReplacesValues)

@@ -168,6 +168,15 @@ TEST_F(Checks, JudgeTheFirstEntryOfAnIdAndNeverPassANaN)
     EXPECT_EQ(TakeLines(), Lines{"[0, 0] Parameter \"<Unknown 5000>\" (param 5000) value must be 1e+06"});
 }
 
+TEST_F(Checks, HoldTheFirstEntryOfARepeatedIdAgainstTheBase)
+{
+    Add({0, 0, 0}, {{154, -20}, {310, 0}});
+    Add({0, 0, 1}, {{154, -20}, {310, 3}, {154, 5}, {310, 0}});
+    CheckValuesEqualBase(&set, 0, 0, report);
+    EXPECT_EQ(TakeLines(),
+              Lines(2, "[0, 0, 0] LEVELER MAKEUP (param 310) value (=3) is different than base value (=0)"));
+}
+
 TEST_F(Checks, SkipANullSet)
 {
     CheckSubPresetExists(nullptr, 0, 0, 0, report);

@@ -421,6 +421,21 @@ TEST(Audio3, ChecksFourSoundModesWithSixSubPresets)
               "\"sub\""});
 }
 
+TEST(Audio3Modes, PassesALayoutWithoutVolumeOff)
+{
+    Product p{SixSubPresetSet(0, 3, 7, {"a", "b"}), [](Set& set) { return ValidateAudio3Modes(set, 2, 1); }};
+    for (int32_t o = 0; o < 7; ++o)
+    {
+        Drop({o, 0, 2})(p.sound);
+        Drop({o, 1, 2})(p.sound);
+    }
+    for (const auto& preset : p.sound.GetPresets())
+        preset->SetParam(1, 0);
+
+    p.Expect({}, {});
+    p.Expect({Drop({6, 1, 1}), Drop({6, 1, 32})}, {"[6, 1, 0] Sub-preset does not exist"});
+}
+
 TEST(Audio3Named, TakesItsNamesAndItsPairOfSoundModesFromTheVariant)
 {
     const std::vector firstNames{"Recording", "movies", "MUSIC", "Gaming", "Speech"};
