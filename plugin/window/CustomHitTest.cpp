@@ -1,42 +1,13 @@
 #include "plugin/window/CustomHitTest.h"
 
-#include <windowsx.h>
+#include "Platform/Win32/WindowMap.h"
 
-#include <map>
-#include <mutex>
+#include <windowsx.h>
 
 namespace
 {
 
-// Which hit-tester serves which window. Locked, because each panel of a process may have a thread of its own.
-class WindowMap
-{
-public:
-    CCustomHitTest* Find(HWND window)
-    {
-        const std::lock_guard lock{m_mutex};
-        const auto entry = m_testers.find(window);
-        return entry == m_testers.end() ? nullptr : entry->second;
-    }
-
-    void Insert(HWND window, CCustomHitTest* tester)
-    {
-        const std::lock_guard lock{m_mutex};
-        m_testers.emplace(window, tester);
-    }
-
-    void Erase(HWND window)
-    {
-        const std::lock_guard lock{m_mutex};
-        m_testers.erase(window);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<HWND, CCustomHitTest*> m_testers;
-};
-
-WindowMap windowMap;
+WindowMap<CCustomHitTest> windowMap;
 
 bool IsMouseButtonDown()
 {

@@ -1,44 +1,15 @@
 #include "Platform/Vista/Shared/window/GenericWindow.h"
 
-#include <map>
-#include <mutex>
+#include "Platform/Win32/WindowMap.h"
 
 namespace
 {
 
 constexpr const char* kDefaultClassName = "ZarvoGenericWindow";
 
-// Locked, because a host may use controllers on several threads.
-class WindowMap
+WindowMap<CGenericWindow>& Windows()
 {
-public:
-    CGenericWindow* Find(HWND window)
-    {
-        const std::scoped_lock lock{m_mutex};
-        const auto found = m_objects.find(window);
-        return found != m_objects.end() ? found->second : nullptr;
-    }
-
-    void Add(HWND window, CGenericWindow* object)
-    {
-        const std::scoped_lock lock{m_mutex};
-        m_objects[window] = object;
-    }
-
-    void Remove(HWND window)
-    {
-        const std::scoped_lock lock{m_mutex};
-        m_objects.erase(window);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<HWND, CGenericWindow*> m_objects;
-};
-
-WindowMap& Windows()
-{
-    static WindowMap windows;
+    static WindowMap<CGenericWindow> windows;
     return windows;
 }
 
@@ -94,7 +65,7 @@ void CGenericWindow::Destroy()
         return;
     // Only its own thread can destroy a window. One that survives must not find this object again.
     if (!DestroyWindow(window))
-        Windows().Remove(window);
+        Windows().Erase(window);
     m_window = nullptr;
 }
 
@@ -196,7 +167,7 @@ LRESULT CALLBACK CGenericWindow::StaticWindowProc(HWND window, UINT message, WPA
         // A window is bound once: anyone can send these messages again later, with any pointer in them.
         if (CGenericWindow* creator = object ? nullptr : CreationParameter(message, lParam))
         {
-            Windows().Add(window, creator);
+            Windows().Insert(window, creator);
             object = creator;
             object->m_window = window;
         }
@@ -210,7 +181,7 @@ LRESULT CALLBACK CGenericWindow::StaticWindowProc(HWND window, UINT message, WPA
     if (object && (message == WM_DESTROY || message == WM_NCDESTROY))
     {
         object->m_window = nullptr;
-        Windows().Remove(window);
+        Windows().Erase(window);
     }
     return result;
 }
