@@ -18,15 +18,17 @@ program_bits() {
     esac
 }
 
+kernel_runs_32_bits() { "$wine32" --version >/dev/null 2>&1; }
+
 # Sets the array "loader" to the command that starts the given program.
 choose_loader() {
     if [[ $(program_bits "$1") == 64 ]]; then
         loader=("$wine64")
-    elif "$wine32" --version >/dev/null 2>&1; then
+    elif kernel_runs_32_bits; then
         loader=(env WINELOADER="$wine32" "$wine32")
     else
-        # This kernel loads no 32-bit programs. Reserving the address space cuts the start from 40 s to 4 s.
-        loader=(env WINELOADERNOEXEC=1 qemu-i386 -R 0x82000000 "$wine32")
+        # Reserving the address space cuts the start from 40 s to 4 s.
+        loader=(env WINELOADERNOEXEC=1 "$emulator" -R 0x82000000 "$wine32")
     fi
 }
 
@@ -72,6 +74,7 @@ stop_session() {
 
 start_session() {
     stop_session # whatever a killed command left behind
+    kernel_runs_32_bits || fetch_emulator
     local managed=Y
     [[ $1 == any && ${DISPLAY:-} ]] || { start_display; managed=N; }
     export DISPLAY
