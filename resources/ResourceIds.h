@@ -1,5 +1,7 @@
-// The ids of the string table. Macros, because the resource compiler reads them too.
+// The ids of the icon and of the string table. Macros, because the resource compiler reads them too.
 #pragma once
+
+#define IDI_PRODUCT 1
 
 #define IDS_MODE_MUSIC 1000
 #define IDS_MODE_MOVIE 1001

@@ -37,7 +37,7 @@ constexpr Variants kSpeech = ByResolution("TMCA", "TMCB", "TMCC");
 
 // The panel reads only the bits that have a kGuiFlag name.
 constexpr uint32_t kVersion3Flags = 0x4281;
-constexpr uint32_t kPanelFlags = 0x304081 | kGuiFlagMeters;
+constexpr uint32_t kPanelFlags = 0x204081 | kGuiFlagMeters | kGuiFlagDragAnywhere;
 constexpr uint32_t kLauncherFlags = 0x4081 | kGuiFlagProductText;
 constexpr uint32_t kFamilyHead = 0x200;
 
@@ -134,6 +134,13 @@ void GetSizeForDpi(const GuiType& type, int32_t dpi, uint32_t& width, uint32_t& 
     const PanelSize& size = dpi >= kHighDpi ? type.highDpiSize : type.size;
     width = size.width;
     height = size.height;
+}
+
+const char* GetCodeForDpi(const GuiType& type, int32_t dpi)
+{
+    const auto variant = std::ranges::find_if(
+        type.variants, [&](const auto& range) { return dpi >= range.minDpi && dpi <= range.maxDpi; });
+    return HasFlag(type, kFamilyHead) && variant != type.variants.end() ? variant->code : type.code;
 }
 
 bool HasFlag(const GuiType& type, uint32_t mask)

@@ -11,6 +11,7 @@ inline constexpr int32_t kNoProductId = -1;
 inline constexpr uint32_t kGuiFlagMeters = 1u << 3;         // the panel opens the meter block
 inline constexpr uint32_t kGuiFlagProductText = 1u << 5;    // the panel shows the product text and its logo
 inline constexpr uint32_t kGuiFlagMetersProduct = 1u << 10; // the type's product name is that of the meters product
+inline constexpr uint32_t kGuiFlagDragAnywhere = 1u << 20;  // without a drag strip, every free spot drags the window
 
 struct GuiModule
 {
@@ -54,6 +55,10 @@ int32_t GetGUITypeCount();
 const GuiType* GetGUITypeAt(int32_t index);
 
 void GetSizeForDpi(const GuiType& type, int32_t dpi, uint32_t& width, uint32_t& height);
+
+// The code of the variant that serves the resolution, for a type that stands for a whole family; else its own.
+const char* GetCodeForDpi(const GuiType& type, int32_t dpi);
+
 bool HasFlag(const GuiType& type, uint32_t mask);
 
 uint32_t GetModuleCount(const GuiType& type);
