@@ -4,6 +4,7 @@
 #include "Platform/Win32/Com.h"
 
 #include <iterator>
+#include <utility>
 
 ChangeEvent::~ChangeEvent()
 {
@@ -21,17 +22,25 @@ void ChangeEvent::Signal() const
         SetEvent(m_event.Get());
 }
 
-bool ChangeEvent::Watch(HWND window, UINT message)
+bool ChangeEvent::StartWaiter(std::function<void()> loop)
 {
     if (m_waiter)
         return true;
 
-    m_window = window;
-    m_message = message;
+    m_loop = std::move(loop);
     m_stop.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-    if (m_window && m_event && m_stop)
+    if (m_event && m_stop)
         m_waiter.Reset(CreateThread(nullptr, 0, WaiterThread, this, 0, nullptr));
     return static_cast<bool>(m_waiter);
+}
+
+bool ChangeEvent::AwaitChange() const
+{
+    const HANDLE events[] = {m_stop.Get(), m_event.Get()};
+    if (WaitForMultipleObjects(std::size(events), events, FALSE, INFINITE) != WAIT_OBJECT_0 + 1)
+        return false;
+    ResetEvent(m_event.Get());
+    return true;
 }
 
 void ChangeEvent::Close()
@@ -51,17 +60,6 @@ void ChangeEvent::Close()
 DWORD WINAPI ChangeEvent::WaiterThread(void* self)
 {
     const ComApartment apartment;
-    static_cast<const ChangeEvent*>(self)->PostChanges();
+    static_cast<const ChangeEvent*>(self)->m_loop();
     return 0;
-}
-
-void ChangeEvent::PostChanges() const
-{
-    const HANDLE events[] = {m_stop.Get(), m_event.Get()};
-    while (WaitForMultipleObjects(std::size(events), events, FALSE, INFINITE) == WAIT_OBJECT_0 + 1)
-    {
-        // In this order, a change that the reset swallows is older than the message, whose handler will see it.
-        ResetEvent(m_event.Get());
-        PostMessageA(m_window, m_message, 0, 0);
-    }
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string_view>
 
 class ChangeEvent
@@ -21,19 +22,20 @@ public:
     // Does nothing while the event is not open.
     void Signal() const;
 
-    // Starts a thread, unless one runs, that posts the message to the window whenever the event is set.
-    // The window must last until Close.
-    bool Watch(HWND window, UINT message);
-    // Returns once that thread has ended. The other parties notice nothing.
+    // Runs the loop on a thread of its own, unless there is one already. The loop must not throw, may block only in
+    // AwaitChange, and ends when that answers false.
+    bool StartWaiter(std::function<void()> loop);
+    // Resets the event before it returns, so a change that the reset swallows is older than whatever the caller does
+    // next. False once Close is under way, or when the wait fails.
+    bool AwaitChange() const;
+    // Returns once the waiter has ended. The other parties notice nothing.
     void Close();
 
 private:
     static DWORD WINAPI WaiterThread(void* self);
-    void PostChanges() const;
 
     UniqueHandle m_event;
     UniqueHandle m_stop;
     UniqueHandle m_waiter;
-    HWND m_window = nullptr;
-    UINT m_message = 0;
+    std::function<void()> m_loop;
 };

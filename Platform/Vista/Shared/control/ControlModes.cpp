@@ -312,7 +312,8 @@ void CZarvoFXImpl::ApplyActivePreset(const CVexoAudioRegistryPreset& source, boo
 // Sends the catalogue's parameters that differ from the running values, or all of them when forced.
 bool CZarvoFXImpl::ApplyPreset(const CVexoAudioRegistryPreset& source, const CVexoAudioPreset& working, bool force)
 {
-    std::vector<ParameterItem> changes;
+    std::vector<uint32_t> ids;
+    std::vector<double> values;
     for (const sParamMapEntry* entry = m_catalogue.FirstById(); entry; entry = m_catalogue.NextById())
     {
         double wanted = 0.0;
@@ -320,10 +321,13 @@ bool CZarvoFXImpl::ApplyPreset(const CVexoAudioRegistryPreset& source, const CVe
             continue;
         double running = 0.0;
         if (force || !GetParameter(entry->id, &running) || running != wanted)
-            changes.push_back({.id = entry->id, .value = wanted});
+        {
+            ids.push_back(entry->id);
+            values.push_back(wanted);
+        }
     }
-    if (!changes.empty())
-        SendParameterArray(changes, false);
+    if (!ids.empty())
+        SendParameterArray(ids.data(), values.data(), static_cast<uint32_t>(ids.size()), false);
 
     std::array<uint8_t, kPresetChunkCapacity> chunk;
     uint32_t size = kPresetChunkCapacity;

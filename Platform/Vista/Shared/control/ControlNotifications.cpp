@@ -14,13 +14,13 @@ constexpr UINT kParameterChangedMessage = 0x4BF;
 bool CZarvoFXImpl::RegisterChangeNotification(uint32_t, ParameterChangeCallback callback, void* context)
 {
     m_parameterSubscriber = {callback, context};
-    return Watch(m_parameterChanged, kParameterChangedMessage);
+    return PrepareNotifications() && m_parameterChanged.StartWaiter([this] { ParameterChangeWaiter(); });
 }
 
 bool CZarvoFXImpl::Preset_RegisterChangeNotification(PresetChangeCallback callback, void* context)
 {
     m_presetSubscriber = {callback, context};
-    return Watch(m_presetChanged, kPresetChangedMessage);
+    return PrepareNotifications() && m_presetChanged.StartWaiter([this] { PresetChangeWaiter(); });
 }
 
 void CZarvoFXImpl::CreateChangeEvents()
@@ -38,12 +38,31 @@ void CZarvoFXImpl::SignalBothChanges() const
     m_presetChanged.Signal();
 }
 
-bool CZarvoFXImpl::Watch(ChangeEvent& event, UINT message)
+bool CZarvoFXImpl::PrepareNotifications()
 {
     CreateChangeEvents();
     if (!GetHandle())
         Create("ZarvoNotifications", nullptr, "ChangeNotify", RECT{}, WS_POPUP | WS_CLIPSIBLINGS, 0, nullptr);
-    return event.Watch(GetHandle(), message);
+    m_notifiedWindow = GetHandle();
+    return GetHandle() != nullptr;
+}
+
+void CZarvoFXImpl::PresetChangeWaiter() const
+{
+    while (m_presetChanged.AwaitChange())
+        PostToWindow(kPresetChangedMessage);
+}
+
+void CZarvoFXImpl::ParameterChangeWaiter() const
+{
+    while (m_parameterChanged.AwaitChange())
+        PostToWindow(kParameterChangedMessage);
+}
+
+void CZarvoFXImpl::PostToWindow(UINT message) const
+{
+    if (const HWND window = m_notifiedWindow)
+        PostMessageA(window, message, 0, 0);
 }
 
 // A callback may destroy the controller, so nothing follows it.
@@ -62,6 +81,9 @@ LRESULT CZarvoFXImpl::NotificationWindowProc(HWND window, UINT message, WPARAM w
         if (m_parameterSubscriber.callback)
             m_parameterSubscriber.callback(0, 0.0, m_parameterSubscriber.context);
         return 0;
+    case WM_DESTROY:
+        m_notifiedWindow = nullptr;
+        [[fallthrough]];
     default:
         return CGenericWindow::WindowProc(window, message, wParam, lParam);
     }

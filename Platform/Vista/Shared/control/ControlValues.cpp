@@ -6,7 +6,6 @@
 #include "Platform/Vista/Shared/trace/Trace.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace
 {
@@ -48,13 +47,7 @@ bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
 
 bool CZarvoFXImpl::SetParametersArray(const uint32_t* ids, const double* values, uint32_t count)
 {
-    if (count != 0 && (!ids || !values))
-        return false;
-
-    std::vector<ParameterItem> items(count);
-    for (uint32_t i = 0; i < count; ++i)
-        items[i] = {.id = ids[i], .value = values[i]};
-    return SendParameterArray(items, true);
+    return (count == 0 || (ids && values)) && SendParameterArray(ids, values, count, true);
 }
 
 bool CZarvoFXImpl::GetParametersArray(const uint32_t* ids, double* values, uint32_t count)
@@ -68,46 +61,53 @@ bool CZarvoFXImpl::GetParametersArray(const uint32_t* ids, double* values, uint3
     return all;
 }
 
-// While the effect is held in bypass, its item is changed to say so.
-bool CZarvoFXImpl::SendParameterArray(std::span<ParameterItem> items, bool notify)
+bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify)
 {
     if (!m_channel.CanWrite())
         return false;
 
-    for (ParameterItem& item : items)
+    for (uint32_t i = 0; i < count; ++i)
     {
-        if (IsHeldByBypass(item.id))
-            m_valueAfterBypass = std::exchange(item.value, kBypassed);
+        if (IsHeldByBypass(ids[i]))
+            m_valueAfterBypass = values[i];
         else
-            m_general.SetParam(item.id, item.value);
+            m_general.SetParam(ids[i], values[i]);
     }
     if (!ConnectEffect())
         return false;
 
-    const bool sent = SendInMessages(items);
+    const bool sent = SendInMessages(ids, values, count);
     if (notify)
         SignalBothChanges();
     return sent;
 }
 
-bool CZarvoFXImpl::SendInMessages(std::span<const ParameterItem> items)
+bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uint32_t count)
 {
-    const uint32_t capacity = m_channel.MessageCapacity();
+    // An external module takes its messages whatever becomes of them on the channel, which need not even be open.
+    // So it is given them all, in a size that would fit the channel too.
+    const bool hasModule = m_channel.BufferSize() != 0;
+    const uint32_t capacity =
+        hasModule ? std::min(m_channel.BufferSize(), kEffectChannelViewSize) : m_channel.MessageCapacity();
     VEXO_TRACE(kTraceMessageSizes, "Memory size is %d", capacity);
 
-    bool sent = capacity != 0;
-    for (size_t done = 0; sent && done < items.size();)
+    bool all = capacity != 0;
+    for (uint32_t done = 0; done < count && (all || hasModule);)
     {
-        const auto batch = items.subspan(done, std::min<size_t>(ItemsPerMessage(capacity), items.size() - done));
-        const uint32_t size = ParameterArraySize(static_cast<uint32_t>(batch.size()));
-        sent = m_channel.SendInPlace(kEffectTimeoutMs, size,
-                                     [batch](auto message) { WriteParameterArray(message, batch); });
-        done += batch.size();
+        const uint32_t batch = std::min(ItemsPerMessage(capacity), count - done);
+        const uint32_t size = ParameterArraySize(batch);
+        const auto itemAt = [&](uint32_t i) {
+            const uint32_t id = ids[done + i];
+            return ParameterItem{.id = id, .value = IsHeldByBypass(id) ? kBypassed : values[done + i]};
+        };
+        const auto write = [&](auto message) { WriteParameterArray(message, batch, itemAt); };
+        const bool sent = m_channel.SendInPlace(kEffectTimeoutMs, size, write);
+        all &= sent;
+        done += batch;
         VEXO_TRACE(kTraceMessageSizes, "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
-                   static_cast<int>(done - 1), sent ? "TRUE" : "FALSE", 0, capacity, size,
-                   static_cast<int>(sizeof(ParameterItem)));
+                   done - 1, sent ? "TRUE" : "FALSE", 0, capacity, size, static_cast<int>(sizeof(ParameterItem)));
     }
-    return sent;
+    return all;
 }
 
 bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)

@@ -14,6 +14,7 @@
 #include "presets/model/VexoAudioPresetSet.h"
 #include "presets/store/VexoAudioRegistryPreset.h"
 
+#include <atomic>
 #include <compare>
 #include <map>
 #include <span>
@@ -120,8 +121,8 @@ private:
     void Teardown();
 
     bool IsHeldByBypass(uint32_t id) const;
-    bool SendParameterArray(std::span<ParameterItem> items, bool notify);
-    bool SendInMessages(std::span<const ParameterItem> items);
+    bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
+    bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count);
     bool OpenRuntimeData();
 
     void ReadFeatures();
@@ -157,7 +158,11 @@ private:
 
     void CreateChangeEvents();
     void SignalBothChanges() const;
-    bool Watch(ChangeEvent& event, UINT message);
+    bool PrepareNotifications();
+    // These three run on the waiter threads.
+    void PresetChangeWaiter() const;
+    void ParameterChangeWaiter() const;
+    void PostToWindow(UINT message) const;
     LRESULT NotificationWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -183,6 +188,7 @@ private:
     Subscriber<PresetChangeCallback> m_presetSubscriber;
     ChangeEvent m_parameterChanged;
     Subscriber<ParameterChangeCallback> m_parameterSubscriber;
+    std::atomic<HWND> m_notifiedWindow = nullptr; // the hidden window, as the waiters may read it
 
     uint32_t m_features = 0; // 0 until the effect has named one
     std::map<Mode, CVexoAudioRegistryPreset> m_modeKeys;

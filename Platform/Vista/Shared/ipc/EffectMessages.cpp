@@ -4,10 +4,7 @@
 
 void WriteParameterArray(std::span<uint8_t> message, std::span<const ParameterItem> items)
 {
-    const auto count = static_cast<uint32_t>(items.size());
-    WriteMessagePart(message, MessageHeader{.type = MessageType::SetParameterArray, .first = count});
-    for (uint32_t i = 0; i < count; ++i)
-        WriteMessagePart(message, items[i], ParameterArraySize(i));
+    WriteParameterArray(message, static_cast<uint32_t>(items.size()), [items](uint32_t i) { return items[i]; });
 }
 
 void WriteChunk(std::span<uint8_t> message, uint32_t id, std::span<const uint8_t> chunk)

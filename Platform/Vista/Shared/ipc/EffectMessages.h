@@ -130,8 +130,18 @@ void WriteMessagePart(std::span<uint8_t> message, const Part& part, size_t offse
         std::memcpy(message.data() + offset, &part, sizeof(Part));
 }
 
-// `message` has the size that ParameterArraySize or ChunkMessageSize gives.
+// `message` has the size that ParameterArraySize gives. itemAt makes the ParameterItem for an index.
+template <typename ItemSource>
+void WriteParameterArray(std::span<uint8_t> message, uint32_t count, const ItemSource& itemAt)
+{
+    WriteMessagePart(message, MessageHeader{.type = MessageType::SetParameterArray, .first = count});
+    for (uint32_t i = 0; i < count; ++i)
+        WriteMessagePart<ParameterItem>(message, itemAt(i), ParameterArraySize(i));
+}
+
 void WriteParameterArray(std::span<uint8_t> message, std::span<const ParameterItem> items);
+
+// `message` has the size that ChunkMessageSize gives.
 void WriteChunk(std::span<uint8_t> message, uint32_t id, std::span<const uint8_t> chunk);
 
 // The items of an array message. Empty when it claims more items than it holds.
