@@ -10,14 +10,15 @@
 namespace
 {
 
-// Sets parameter 4 to 1.5.
+// Sets parameter 4 to 1.5. The client has the new thread, so that starting one takes none of the server's 300 ms.
 void ExpectToReach(ZARVOFX fx, const std::string& channel, const std::string& modeSuffix = {})
 {
     PlainServer server{modeSuffix, channel};
     ASSERT_TRUE(server.memory.existed);
-    auto message = server.StartServing(32);
-    EXPECT_TRUE(ZarvoFX_SetParameter(fx, 4, 1.5));
-    EXPECT_EQ(message.get(), FromHex("01000000 00000000 04000000 00000000 000000000000f83f 00000000 00000000"));
+    auto sent = std::async(std::launch::async, ZarvoFX_SetParameter, fx, 4, 1.5);
+    const std::string message = server.Serve(32);
+    EXPECT_TRUE(sent.get());
+    EXPECT_EQ(message, FromHex("01000000 00000000 04000000 00000000 000000000000f83f 00000000 00000000"));
 }
 
 TEST(Connection, OpensTheKeyTheChannelAndTheEventOfEachTypeName)

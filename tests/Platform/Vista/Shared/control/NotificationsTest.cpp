@@ -94,19 +94,37 @@ TEST_F(Notifications, GoOnlyToTheLatestCallback)
     EXPECT_EQ(earlier.calls, Lines{});
 }
 
+TEST_F(Notifications, ComeThroughANewWindowWhenSomeoneHasClosedTheFirst)
+{
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+    SendMessageA(FindWindowA("ZarvoNotifications", nullptr), WM_CLOSE, 0, 0);
+    ASSERT_FALSE(FindWindowA("ZarvoNotifications", nullptr));
+
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+    ZarvoFX_SetParameter(fx, kBass, 1.0);
+    EXPECT_EQ(listener.Await(), kParameterCall);
+}
+
+TEST_F(Notifications, AreRefusedWhileTheirEventCannotBeMade)
+{
+    UniqueHandle inTheWay{CreateMutexA(nullptr, FALSE, "Global\\ParameterChangeNotification6")};
+    const Handle second{"APORenderB"};
+    EXPECT_FALSE(ZarvoFX_RegisterChangeNotification(second, 0, Listener::OnParameter, &listener));
+    inTheWay.Reset();
+    EXPECT_TRUE(ZarvoFX_RegisterChangeNotification(second, 0, Listener::OnParameter, &listener));
+}
+
 TEST_F(Notifications, LeaveNothingBehindAndDisturbNobodyWhenTheyEnd)
 {
     const size_t threads = CountThreads();
     {
         const NamedEvent changed{"Global\\PresetChangeNotification0"};
-        // The emulator that may run the 32-bit tests does not survive two extra threads at once.
-        constexpr bool kBothKinds = sizeof(void*) == 8;
         for (int again = 0; again < 2; ++again)
         {
             ASSERT_TRUE(ZarvoFX_Preset_RegisterChangeNotification(fx, Listener::OnPreset, &listener));
-            ASSERT_TRUE(!kBothKinds || ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+            ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
         }
-        EXPECT_EQ(CountThreads(), threads + (kBothKinds ? 2 : 1));
+        EXPECT_EQ(CountThreads(), threads + 2);
         EXPECT_TRUE(FindWindowA("ZarvoNotifications", "ChangeNotify"));
         fx.Close();
         EXPECT_FALSE(changed.Take());

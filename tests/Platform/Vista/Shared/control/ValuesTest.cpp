@@ -114,6 +114,15 @@ TEST_F(Values, AreSmoothedInPairsThatTheEffectIsAskedAboutOnce)
               (Lines{"features query", "smoothing begins (mode 0, value 0)", "smoothing ends (mode 2, value 0)"}));
 }
 
+TEST_F(Values, StayBypassedWhenASmoothingByBypassEndsWithAnotherMode)
+{
+    effect.Restart({.samplePresets = false, .doubleBuffering = false});
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, 0));
+    EXPECT_FALSE(ZarvoFX_SetDoubleBufferingMode(fx, 2));
+    EXPECT_FALSE(ZarvoFX_SetDoubleBufferingMode(fx, 1));
+    EXPECT_EQ(effect.ValuesReceived(kBypass), std::vector{1.0});
+}
+
 TEST_F(Values, AreCountedByTheEffect)
 {
     CZarvoFXImpl controller{EAPOType::RenderA};
@@ -164,6 +173,25 @@ TEST_F(Values, AlsoReachAnExternalModule)
     EXPECT_EQ(module.TakeCalls(), (Lines{"Initialize(name, 0, " + module.Path() + ")", "SetParameter(20, 1)"}));
     EXPECT_TRUE(moduleChanged.Take());
     EXPECT_FALSE(parameterChanged.Take());
+}
+
+TEST(ExternalModule, GetsAWholeArrayWithNoEffectOnTheChannelAndWithNoChannel)
+{
+    const ScratchRegistry registry;
+    TestModule module;
+    const std::vector<uint32_t> ids(300, kBass);
+    const std::vector<double> values(300, 0.5);
+    const auto valuesArriving = [&] {
+        const Handle fx{("ExternalModule;" + module.Path()).c_str()};
+        module.TakeCalls();
+        EXPECT_FALSE(ZarvoFX_SetParametersArray(fx, ids.data(), values.data(), 300));
+        return module.TakeCalls().size();
+    };
+    EXPECT_EQ(valuesArriving(), 300u);
+
+    // An object of another kind has the name of the channel's memory.
+    const NamedEvent inTheWay{"Global\\ZAVAAPO_Mem"};
+    EXPECT_EQ(valuesArriving(), 300u);
 }
 
 class UnreliableEffect : public WithEffect
