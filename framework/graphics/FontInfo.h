@@ -40,7 +40,7 @@ public:
     // The em, in pixels.
     int16_t size = 12;
     // Separated by commas; the first that is installed is used.
-    std::string families = "Segoe UI, Tahoma, Liberation Sans";
+    std::string families = "Segoe UI, Liberation Sans, Arial";
     int32_t weight = kNormalWeight;
     uint16_t reserved1 = 0;
     uint32_t reserved2[2] = {};

@@ -12,11 +12,39 @@ namespace
 // Room for glyphs that reach beyond their advance width.
 constexpr int kOverhang = 2;
 
-// ClearType smooths every font at every size, which plain anti-aliasing does not. The mean of its three channels is a
-// grey coverage that suits any background.
-uint8_t ToCoverage(uint32_t pixel)
+// At the sizes of a panel, whether GDI smooths a font depends on the font and on the user's settings. So texts are set
+// this many times larger and then reduced, which also keeps their widths in proportion from scale to scale.
+constexpr int kOversampling = 4;
+
+int ToPixels(int oversampled)
 {
-    return static_cast<uint8_t>(((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF)) / 3);
+    return (oversampled + kOversampling / 2) / kOversampling;
+}
+
+// Raises partial coverage a little, because strokes that lie across two pixels look thin otherwise.
+uint8_t Embolden(uint32_t coverage)
+{
+    return static_cast<uint8_t>(coverage + coverage * (255 - coverage) / (2 * 255));
+}
+
+// The pixels are white on black.
+CoverageMask Reduce(const uint32_t* pixels, const ZURect<short>& area)
+{
+    CoverageMask mask{area, {}};
+    mask.coverage.reserve(static_cast<size_t>(Area(area)));
+    const int stride = area.Width() * kOversampling;
+    for (int y = 0; y < area.Height(); ++y)
+    {
+        for (int x = 0; x < area.Width(); ++x)
+        {
+            const uint32_t* block = &pixels[(y * stride + x) * kOversampling];
+            uint32_t sum = 0;
+            for (int i = 0; i < kOversampling * kOversampling; ++i)
+                sum += block[i / kOversampling * stride + i % kOversampling] & 0xFF;
+            mask.coverage.push_back(Embolden(sum / (kOversampling * kOversampling)));
+        }
+    }
+    return mask;
 }
 
 int CALLBACK NoteFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
@@ -50,6 +78,7 @@ TextRasteriser::TextRasteriser() : m_context(CreateCompatibleDC(nullptr))
 {
     SetTextColor(m_context.Get(), RGB(255, 255, 255));
     SetBkMode(m_context.Get(), TRANSPARENT);
+    SetTextAlign(m_context.Get(), TA_BASELINE);
 }
 
 ZCPoint<short> TextRasteriser::Measure(const ZCFontInfo& font, const std::wstring& text)
@@ -60,7 +89,7 @@ ZCPoint<short> TextRasteriser::Measure(const ZCFontInfo& font, const std::wstrin
     for (const std::wstring& line : SplitLines(text))
     {
         width = std::max(width, LineWidth(line));
-        height += LineHeight();
+        height += GetLineMetrics().height;
     }
     return MakePoint(width, height);
 }
@@ -75,7 +104,7 @@ CoverageMask TextRasteriser::Rasterise(const std::wstring& text, const ZCFontInf
     if (area.IsEmpty())
         return {};
 
-    const BITMAPINFO info = TopDownBitmapInfo(area.Width(), area.Height());
+    const BITMAPINFO info = TopDownBitmapInfo(area.Width() * kOversampling, area.Height() * kOversampling);
     void* bits = nullptr;
     const UniqueGdiObject<HBITMAP> bitmap(CreateDIBSection(m_context.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
@@ -83,19 +112,17 @@ CoverageMask TextRasteriser::Rasterise(const std::wstring& text, const ZCFontInf
 
     const ScopedSelection bitmapSelection(m_context.Get(), bitmap.Get());
     const ScopedSelection fontSelection(m_context.Get(), FindFont(font));
-    int y = block.top - area.top;
+    const LineMetrics metrics = GetLineMetrics();
+    int baseline = block.top - area.top + metrics.ascent;
     for (const std::wstring& line : SplitLines(text))
     {
         const int x = AlignedOffset(LineWidth(line), box.x, justification) - area.left;
-        TextOutW(m_context.Get(), x, y, line.c_str(), static_cast<int>(line.size()));
-        y += LineHeight();
+        TextOutW(m_context.Get(), x * kOversampling, baseline * kOversampling, line.c_str(),
+                 static_cast<int>(line.size()));
+        baseline += metrics.height;
     }
     GdiFlush();
-
-    CoverageMask mask{area, std::vector<uint8_t>(static_cast<size_t>(Area(area)))};
-    std::ranges::transform(std::span(static_cast<const uint32_t*>(bits), mask.coverage.size()), mask.coverage.begin(),
-                           ToCoverage);
-    return mask;
+    return Reduce(static_cast<const uint32_t*>(bits), area);
 }
 
 HFONT TextRasteriser::FindFont(const ZCFontInfo& font)
@@ -112,8 +139,9 @@ HFONT TextRasteriser::FindFont(const ZCFontInfo& font)
         if (IsInstalled(family))
             face = family;
     }
-    handle.Reset(CreateFontW(-font.size, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, face.c_str()));
+    handle.Reset(CreateFontW(-font.size * kOversampling, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                             face.c_str()));
     return handle.Get();
 }
 
@@ -132,12 +160,12 @@ int TextRasteriser::LineWidth(const std::wstring& line) const
 {
     SIZE size{};
     GetTextExtentPoint32W(m_context.Get(), line.c_str(), static_cast<int>(line.size()), &size);
-    return size.cx;
+    return (size.cx + kOversampling - 1) / kOversampling;
 }
 
-int TextRasteriser::LineHeight() const
+TextRasteriser::LineMetrics TextRasteriser::GetLineMetrics() const
 {
     TEXTMETRICW metrics{};
     GetTextMetricsW(m_context.Get(), &metrics);
-    return metrics.tmHeight;
+    return {ToPixels(metrics.tmAscent), ToPixels(metrics.tmHeight)};
 }

@@ -28,10 +28,17 @@ public:
                            ZCPoint<short> box);
 
 private:
+    struct LineMetrics
+    {
+        int ascent;
+        int height;
+    };
+
     HFONT FindFont(const ZCFontInfo& font);
     bool IsInstalled(const std::wstring& family) const;
+    // Both are in pixels, for the selected font.
     int LineWidth(const std::wstring& line) const;
-    int LineHeight() const;
+    LineMetrics GetLineMetrics() const;
 
     std::map<std::tuple<std::string, int, int>, UniqueGdiObject<HFONT>> m_fonts;
     UniqueMemoryDC m_context;

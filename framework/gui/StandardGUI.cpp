@@ -156,8 +156,6 @@ void CStandardGUI_X::Dispose()
     if (m_attachment.IsActive())
     {
         m_algorithm->DestroyDefaultGUISelf(this);
-        if (std::exchange(m_pressedControl, nullptr) && m_window)
-            m_window->ReleaseMouse();
         if (m_graphics)
             m_graphics->SetWindow(nullptr);
     }
@@ -176,8 +174,10 @@ long CStandardGUI_X::Fail(long error, const std::string& reason)
 
 void CStandardGUI_X::DropControls()
 {
-    m_attachment.End();
     m_finished = false;
+    if (m_attachment.IsActive() && m_window && (m_pressedControl || m_selecting))
+        m_window->ReleaseMouse();
+    m_attachment.End();
     m_selecting = false;
     m_hoveredControl = nullptr;
     m_pressedControl = nullptr;

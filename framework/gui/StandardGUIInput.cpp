@@ -164,10 +164,10 @@ void CStandardGUI_X::ModifyControlsOnMouseUp(ZCEventData* event)
 
     if (wasSelecting)
         EndDragSelection(event);
+    ModifyControlsOnMouseHover(event);
     if (control)
         control->MouseUp(event);
     EndUndoStep();
-    ModifyControlsOnMouseHover(event);
 }
 
 void CStandardGUI_X::EndDragSelection(ZCEventData* event)
