@@ -1,0 +1,339 @@
+// From the user's hand to the registry and the effect, and back.
+#include "tests/plugin/PanelFixture.h"
+
+#include "tests/support/Tooltips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using PanelControls = PanelFixture;
+using Texts = std::vector<std::string>;
+
+// The curve's height in decibels at the graph point nearest to a frequency.
+double CurveAt(TestPanel& panel, double frequency)
+{
+    panel.Host().Idle();
+    const auto points = panel.Param(PARAM_GRAPH_PEQ).GetGraphPoints(kSetupA);
+    const double position = std::log(frequency / 16) / std::log(22000.0 / 16);
+    return points[std::lround(position * (points.size() - 1))].y * 12.0 / 1000 - 6;
+}
+
+TEST_F(PanelControls, ADragReachesTheRegistryAndTheEffectAndOutlivesThePanel)
+{
+    {
+        TestPanel panel;
+        EXPECT_EQ(panel.Value(PARAM_BASS_INTENSITY), 55);
+
+        panel.PressAndDrag(PARAM_BASS_INTENSITY, 0.8);
+        EXPECT_EQ(ShownTooltipText(), L"80");
+        panel.Release();
+        EXPECT_EQ(ShownTooltipText(), L"");
+        ExpectEverywhere(4, 80);
+
+        effect.TakeMessages();
+        panel.Set(PARAM_BASS_INTENSITY, 800);
+        EXPECT_EQ(effect.TakeMessages(), Texts{}) << "the effect has that value already";
+    }
+    EXPECT_EQ(TestPanel{}.Value(PARAM_BASS_INTENSITY), 80);
+}
+
+TEST_F(PanelControls, EachControlWritesItsOwnEffectParameter)
+{
+    TestPanel panel;
+    const std::pair<uint32_t, uint32_t> switches[] = {
+        {PARAM_BASS_ACTIVE, 6}, {PARAM_TREBLE_ACTIVE, 9}, {PARAM_STEREO_ACTIVE, 13}, {PARAM_DIALOG_ACTIVE, 150},
+        {PARAM_EQ_ACTIVE, 39},  {PARAM_BAND_1_STATE, 49}, {PARAM_BAND_5_STATE, 89}};
+    for (const auto& [parameter, id] : switches)
+    {
+        const double before = panel.Value(parameter);
+        panel.Click(parameter);
+        ExpectEverywhere(id, 1 - before);
+    }
+
+    const std::pair<uint32_t, uint32_t> sliders[] = {
+        {PARAM_TREBLE_INTENSITY, 7}, {PARAM_STEREO_INTENSITY, 10}, {PARAM_DIALOG_INTENSITY, 151}};
+    for (const auto& [parameter, id] : sliders)
+    {
+        panel.Drag(parameter, 1.0);
+        ExpectEverywhere(id, 100);
+    }
+}
+
+TEST_F(PanelControls, ABandMovesTheEffectAndTheCurve)
+{
+    {
+        TestPanel panel;
+        for (const uint32_t other : {PARAM_BAND_1_STATE, PARAM_BAND_2_STATE, PARAM_BAND_4_STATE, PARAM_BAND_5_STATE})
+            panel.Click(other);
+        panel.Drag(PARAM_BAND_3_GAIN, 1.0);
+        ExpectEverywhere(67, 6);
+        EXPECT_NEAR(CurveAt(panel, 1000), 6, 0.05);
+        panel.Type(PARAM_BAND_3_GAIN, "3");
+
+        // A typed value snaps to a step of its control, and nonsense changes nothing.
+        panel.Type(PARAM_BAND_3_FREQ, "3000.4");
+        panel.Type(PARAM_BAND_3_Q, "3");
+        panel.Type(PARAM_BAND_3_Q, "-2");
+        ExpectEverywhere(66, 2994);
+        ExpectEverywhere(68, 3);
+        EXPECT_NEAR(CurveAt(panel, 3000), 3, 0.15);
+        EXPECT_NEAR(CurveAt(panel, 1000), 0, 0.1);
+
+        panel.Click(PARAM_BAND_1_STATE);
+        EXPECT_EQ(panel.ChooseFromMenu(PARAM_BAND_1_TYPE, 1), (Texts{"[Peak]", "High-pass"}));
+        ExpectEverywhere(45, 1);
+    }
+    TestPanel reopened;
+    EXPECT_EQ(reopened.Value(PARAM_BAND_3_GAIN), 3);
+    EXPECT_NEAR(CurveAt(reopened, 3000), 3, 0.15);
+    EXPECT_NEAR(CurveAt(reopened, 64), -3, 0.2);
+}
+
+TEST_F(PanelControls, AFrequencyStaysBelowHalfTheSampleRate)
+{
+    TestPanel panel;
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_ChangeSampleRate, 32000), 0);
+    panel.Type(PARAM_BAND_5_FREQ, "20000");
+    EXPECT_DOUBLE_EQ(panel.Value(PARAM_BAND_5_FREQ), 15996.8);
+}
+
+TEST_F(PanelControls, TheMenuSwitchesTheSoundModeOfBothEffects)
+{
+    {
+        TestPanel panel;
+        EXPECT_EQ(panel.SoundModeLabel(), "Music");
+        EXPECT_TRUE(panel.Control(PARAM_LEVELER_MIDNIGHT).IsDisabled());
+        effect.TakeMessages();
+
+        EXPECT_EQ(panel.ChooseFromMenu(PARAM_LABEL_SPEAKERS, 1), (Texts{"[Music]", "Movies", "Voice", "Gaming"}));
+        EXPECT_EQ(panel.SoundModeLabel(), "Movies");
+        EXPECT_EQ(panel.Value(PARAM_BASS_INTENSITY), 70);
+        EXPECT_FALSE(panel.Control(PARAM_LEVELER_MIDNIGHT).IsDisabled()) << "this mode has its leveler on";
+        EXPECT_EQ(GetRawValue(kGeneralKey, "ActiveSoundMode"), RawValue::Dword(1));
+        EXPECT_EQ(effect.Value(4), 70);
+        EXPECT_EQ(effect.Value(4, kSecondEffect), 70);
+
+        const Texts messages = effect.TakeMessages();
+        EXPECT_EQ(std::ranges::count(messages, "smoothing begins (mode 0, value 0)"), 1);
+        EXPECT_EQ(messages.back(), "smoothing ends (mode 1, value 0)");
+
+        panel.Drag(PARAM_BASS_INTENSITY, 0.0);
+        ExpectEverywhere(4, 0, ModeKey(0, 1));
+    }
+    TestPanel reopened;
+    effect.TakeMessages();
+    EXPECT_EQ(reopened.ChooseFromMenu(PARAM_LABEL_SPEAKERS, 1), (Texts{"Music", "[Movies]", "Voice", "Gaming"}));
+    EXPECT_EQ(effect.TakeMessages(), Texts{});
+}
+
+TEST_F(PanelControls, ASoundModeThatDoesNotExistLeavesTheOneInForceShowing)
+{
+    TestPanel panel;
+    for (const double sound : {-1.0, 4.0})
+    {
+        panel.Param(PARAM_LABEL_SPEAKERS).realWorld[kSetupA] = sound;
+        panel.Instance()->algorithm->HandleParamChange(PARAM_LABEL_SPEAKERS);
+        EXPECT_EQ(panel.Value(PARAM_LABEL_SPEAKERS), 0);
+        EXPECT_EQ(panel.SoundModeLabel(), "Music");
+        EXPECT_EQ(GetRawValue(kGeneralKey, "ActiveSoundMode"), RawValue::Dword(0));
+    }
+}
+
+TEST_F(PanelControls, TheMasterSwitchBypassesEveryModeAndKeepsTheUpperTypeBits)
+{
+    PutRawValue(ModeKey(1, 2), "Type", RawValue::Dword(0x108));
+    {
+        TestPanel panel;
+        panel.Click(PARAM_VEXOAUDIO_ACTIVE);
+        ExpectType(0, 0, 0x01);
+        ExpectType(1, 2, 0x101);
+        EXPECT_EQ(effect.Value(1), 1);
+        EXPECT_FALSE(GetRawValue(ModeKey(0, 0), "Param1"));
+
+        panel.Drag(PARAM_BASS_INTENSITY, 1.0);
+        EXPECT_EQ(effect.Value(4), 55) << "the slider is disabled";
+    }
+    TestPanel reopened;
+    EXPECT_EQ(reopened.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+    EXPECT_TRUE(reopened.Control(PARAM_RESET).IsDisabled());
+    EXPECT_FALSE(reopened.Control(PARAM_CLOSE).IsDisabled());
+
+    reopened.Click(PARAM_VEXOAUDIO_ACTIVE);
+    ExpectType(0, 0, 0x04);
+    ExpectType(1, 2, 0x108);
+    EXPECT_EQ(effect.Value(1), 0);
+    EXPECT_FALSE(reopened.Control(PARAM_RESET).IsDisabled());
+}
+
+TEST_F(PanelControls, TheVolumeAndLevelerSwitchesSetTheTypeBits)
+{
+    {
+        TestPanel panel;
+        panel.Click(PARAM_LEVELER_ACTIVE);
+        ExpectType(0, 0, 0x08);
+        ExpectEverywhere(153, 1);
+
+        for (int click = 0; click < 2; ++click)
+        {
+            panel.Click(PARAM_LEVELER_MIDNIGHT);
+            EXPECT_EQ(panel.Value(PARAM_LEVELER_NORMAL), 0);
+            EXPECT_EQ(panel.Value(PARAM_LEVELER_MIDNIGHT), 1);
+        }
+        ExpectType(0, 0, 0x10);
+        ExpectEverywhere(26, 1);
+
+        panel.Click(PARAM_VOLUME_ACTIVE);
+        ExpectType(0, 0, 0x12);
+        ExpectEverywhere(20, 0);
+    }
+    TestPanel reopened;
+    EXPECT_EQ(reopened.Value(PARAM_VOLUME_ACTIVE), 0);
+    EXPECT_EQ(reopened.Value(PARAM_LEVELER_MIDNIGHT), 1);
+
+    reopened.Click(PARAM_LEVELER_NORMAL);
+    ExpectEverywhere(26, 0);
+    reopened.Click(PARAM_LEVELER_ACTIVE);
+    ExpectType(0, 0, 0x06);
+    EXPECT_TRUE(reopened.Control(PARAM_LEVELER_NORMAL).IsDisabled());
+}
+
+TEST_F(PanelControls, AModeWithoutTypeBitsGetsItsDefaultOnes)
+{
+    PutRawValue(ModeKey(2, 1), "Type", RawValue::Dword(0));
+    const TestPanel panel;
+    ExpectType(2, 1, 0x08);
+}
+
+TEST_F(PanelControls, ResetAsksFirstAndRevertsOnlyTheModeShown)
+{
+    PutRawValue(kGeneralKey, "VexoAudioGUIType", RawValue::Dword(0x02000003));
+    PutRawValue(ModeKey(1, 1), "Type", RawValue::Dword(0x128));
+    PutRawValue(ModeKey(1, 1), "Param4", RawValue::Double(12));
+    TestPanel panel;
+    panel.Drag(PARAM_BASS_INTENSITY, 1.0);
+    panel.Drag(PARAM_BAND_3_GAIN, 1.0);
+    panel.Click(PARAM_LEVELER_ACTIVE);
+    const double raised = CurveAt(panel, 1000);
+
+    const ShownBox box = panel.ClickAndAnswer(PARAM_RESET, IDNO);
+    EXPECT_EQ(box.title, "VexoVolume SD");
+    EXPECT_EQ(box.text, "Are you sure you want to restore factory settings?");
+    ExpectEverywhere(4, 100);
+    ExpectType(1, 1, 0x128);
+
+    panel.ClickAndAnswer(PARAM_RESET, IDYES);
+    EXPECT_FALSE(GetRawValue(ModeKey(0, 0), "Param4"));
+    EXPECT_EQ(effect.Value(4), 55);
+    EXPECT_EQ(panel.Value(PARAM_BASS_INTENSITY), 55);
+    EXPECT_EQ(panel.Value(PARAM_LEVELER_ACTIVE), 0);
+    EXPECT_NEAR(CurveAt(panel, 1000), raised - 7, 0.05);
+    ExpectType(0, 0, 0x04);
+    ExpectType(1, 1, 0x108);
+    EXPECT_EQ(GetRawValue(ModeKey(1, 1), "Param4"), RawValue::Double(12));
+}
+
+TEST_F(PanelControls, AnUnsupportedFormatDisablesThePanelAndSaysWhy)
+{
+    TestPanel panel;
+    const auto isDisabled = [&] { return panel.Control(PARAM_BASS_INTENSITY).IsDisabled(); };
+    speakers.SetMixFormat(6, 48000, 16);
+    ASSERT_TRUE(panel.WaitUntil(isDisabled));
+
+    const ShownBox box = panel.ClickAndAnswer(PARAM_VEXOAUDIO_ACTIVE, IDOK);
+    EXPECT_EQ(box.title, "VexoAudio 4.0");
+    EXPECT_EQ(box.text, "VexoAudio supports stereo output only.\r\nThe system is currently configured to 6 channels.");
+    EXPECT_EQ(panel.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+    ExpectType(0, 0, 0x04);
+
+    audio.SetDefault(eRender, &audio.AddDevice());
+    ASSERT_TRUE(panel.WaitUntil(std::not_fn(isDisabled)));
+    EXPECT_EQ(panel.Value(PARAM_VEXOAUDIO_ACTIVE), 0);
+}
+
+TEST_F(PanelControls, AnEndpointWithItsEffectsDisabledSaysSo)
+{
+    speakers.SetEffectsDisabled(true);
+    TestPanel panel;
+    EXPECT_TRUE(panel.Control(PARAM_BASS_INTENSITY).IsDisabled());
+    EXPECT_EQ(panel.ClickAndAnswer(PARAM_VEXOAUDIO_ACTIVE, IDOK).text, "Audio enhancement for this device is disabled");
+    EXPECT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, speakers.KeyPath().c_str()), ERROR_SUCCESS);
+}
+
+TEST_F(PanelControls, AnOutputWithoutPresetsShowsTheSpeakersModeDisabled)
+{
+    ZarvoFX_Preset_SetActive(otherClient.Get(), 0, 2);
+    TestPanel panel;
+    ZarvoFX_Preset_SetActive(otherClient.Get(), 7, 0);
+    ASSERT_TRUE(panel.WaitUntil([&] { return panel.Control(PARAM_BASS_INTENSITY).IsDisabled(); }));
+    EXPECT_EQ(panel.SoundModeLabel(), "Voice");
+    EXPECT_EQ(panel.ClickAndAnswer(PARAM_VEXOAUDIO_ACTIVE, IDOK).text,
+              "VexoAudio processes internal speakers output only\r\n");
+
+    // A host can still choose what the speakers will play next.
+    panel.Set(PARAM_LABEL_SPEAKERS, 3);
+    EXPECT_EQ(GetRawValue(kGeneralKey, "SoundModeOnOutput0"), RawValue::Dword(3));
+    EXPECT_EQ(GetRawValue(kGeneralKey, "ActiveOutputMode"), RawValue::Dword(7));
+    EXPECT_EQ(panel.Value(PARAM_STEREO_INTENSITY), 80);
+}
+
+TEST_F(PanelControls, AChangeFromOutsideShowsInThePanel)
+{
+    TestPanel panel;
+    ZarvoFX_Preset_SetParameter(otherClient.Get(), VAAP_VEXO_HF_EFFECT, 12, 0, 0);
+    EXPECT_TRUE(panel.WaitUntil([&] { return panel.Value(PARAM_TREBLE_INTENSITY) == 12; }));
+
+    ZarvoFX_Preset_SetActive(otherClient.Get(), 1, 2);
+    ASSERT_TRUE(panel.WaitUntil([&] { return panel.SoundModeLabel() == "Voice"; }));
+    EXPECT_EQ(panel.Value(PARAM_BASS_INTENSITY), 5);
+    EXPECT_EQ(panel.Value(PARAM_LEVELER_ACTIVE), 1);
+    panel.Drag(PARAM_BASS_INTENSITY, 1.0);
+    ExpectEverywhere(4, 100, ModeKey(1, 2));
+
+    ZarvoFX_Preset_SetType(otherClient.Get(), 1, 2, 0x01);
+    EXPECT_TRUE(panel.WaitUntil([&] { return panel.Control(PARAM_BASS_INTENSITY).IsDisabled(); }));
+}
+
+TEST_F(PanelControls, OddValuesInTheRegistryLeaveThePanelUsable)
+{
+    PutRawValue(ModeKey(0, 0), "Param4", RawValue::Double(std::numeric_limits<double>::quiet_NaN()));
+    PutRawValue(ModeKey(0, 0), "Param67", RawValue::Double(1e300));
+    PutRawValue(ModeKey(0, 0), "Param69", RawValue::Double(-1e300));
+    PutRawValue(ModeKey(0, 0), "Param58", RawValue::Double(0));
+    TestPanel panel;
+
+    panel.Drag(PARAM_BASS_INTENSITY, 1.0);
+    ExpectEverywhere(4, 100);
+    panel.Type(PARAM_BAND_2_Q, "1");
+    panel.Type(PARAM_BAND_3_GAIN, "0");
+    EXPECT_NEAR(CurveAt(panel, 1000), 0.2, 0.15);
+}
+
+TEST_F(PanelControls, TheHostNamesTheEndpointByIdOrBySlot)
+{
+    const std::string streamKey = "SOFTWARE\\Zarvo Audio\\VexoAudio\\Stream1";
+    ScriptedDevice& dock = audio.AddDevice();
+    PutRawValue(kGeneralKey, "Property1", {REG_BINARY, speakers.id});
+    PutRawValue(streamKey, "Property1", {REG_BINARY, dock.id});
+    ZarvoFX_Preset_SetActive(UniqueZarvoFX{ZarvoFX_Initialize("APORenderGFX;1")}.Get(), 0, 1);
+    speakers.SetMixFormat(6, 48000, 16);
+
+    for (const std::string& endpoint : {dock.id, std::string{"1"}})
+    {
+        TestPanel panel{{.guiCode = "TMAA", .endpoint = endpoint}};
+        EXPECT_EQ(panel.SoundModeLabel(), "Movies");
+        panel.Click(PARAM_BASS_ACTIVE);
+        EXPECT_EQ(GetRawValue(streamKey, "Param6"), RawValue::Double(endpoint == "1"));
+    }
+    for (const std::string& endpoint : {std::string{"7"}, std::string{"dock"}, dock.id + std::string(260, ' ')})
+    {
+        TestPanel panel{{.guiCode = "TMAA", .endpoint = endpoint}};
+        EXPECT_EQ(panel.SoundModeLabel(), "Music");
+        EXPECT_TRUE(panel.Control(PARAM_BASS_ACTIVE).IsDisabled()) << "the default endpoint has six channels";
+    }
+}
+
+} // namespace

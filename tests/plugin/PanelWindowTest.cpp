@@ -1,0 +1,202 @@
+// The panel as a guest in its host's windows, and its meters.
+#include "tests/plugin/PanelFixture.h"
+
+#include "Platform/Vista/Shared/ipc/MeterIPC.h"
+#include "framework/gui/StandardGUI.h"
+#include "tests/support/HeldMouseButton.h"
+#include "tests/support/Tooltips.h"
+
+#include <limits>
+
+namespace
+{
+
+using PanelWindow = PanelFixture;
+
+bool IsSubclassed(HWND window)
+{
+    return GetWindowLongPtrA(window, GWLP_WNDPROC) != static_cast<LONG_PTR>(GetClassLongPtrA(window, GCLP_WNDPROC));
+}
+
+void Wait(TestPanel& panel, DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(panel.WaitUntil([&] { return GetTickCount() - start > milliseconds; }));
+}
+
+TEST_F(PanelWindow, TheWindowButtonsAskTheHost)
+{
+    TestPanel panel;
+    const HWND frame = panel.Host().GetFrameWindow();
+    panel.Click(PARAM_MINIMIZE);
+    EXPECT_TRUE(panel.WaitUntil([&] { return IsIconic(frame); }));
+    ShowWindow(frame, SW_RESTORE);
+    panel.Host().Idle();
+
+    // Of two requests between idle calls, the last one counts.
+    panel.Click(PARAM_MINIMIZE);
+    panel.Click(PARAM_CLOSE);
+    EXPECT_TRUE(panel.WaitUntil([&] { return panel.Host().IsCloseRequested(); }));
+    EXPECT_FALSE(IsIconic(frame));
+}
+
+TEST_F(PanelWindow, OnlyTheFreePartOfTheStripDragsTheHostsWindow)
+{
+    TestPanel panel;
+    const HWND frame = panel.Host().GetFrameWindow();
+    const POINT onStrip{2, 23};
+    const POINT belowStrip{2, 24};
+    EXPECT_EQ(HitTestAt(panel.Window(), onStrip), HTCLIENT);
+
+    const HeldMouseButton button;
+    EXPECT_EQ(HitTestAt(panel.Window(), onStrip), HTTRANSPARENT);
+    EXPECT_EQ(HitTestAt(frame, onStrip), HTCAPTION);
+    EXPECT_EQ(HitTestAt(panel.Window(), belowStrip), HTCLIENT);
+    EXPECT_EQ(HitTestAt(frame, belowStrip), HTTRANSPARENT);
+    EXPECT_EQ(HitTestAt(panel.Window(), panel.CentreOf(panel.Control(PARAM_CLOSE))), HTCLIENT);
+}
+
+TEST_F(PanelWindow, TheRightButtonWorksNoControl)
+{
+    TestPanel panel;
+    const POINT bass = panel.CentreOf(panel.Control(PARAM_BASS_ACTIVE));
+    panel.SendMouse(WM_LBUTTONDOWN, bass, MK_LBUTTON);
+    panel.SendMouse(WM_RBUTTONDOWN, bass, MK_LBUTTON | MK_RBUTTON);
+    panel.SendMouse(WM_RBUTTONUP, bass, MK_LBUTTON);
+    EXPECT_EQ(panel.Value(PARAM_BASS_ACTIVE), 1);
+    panel.Release();
+    EXPECT_EQ(panel.Value(PARAM_BASS_ACTIVE), 0);
+}
+
+TEST_F(PanelWindow, AHiddenPanelStopsPollingAndCatchesUpWhenShown)
+{
+    TestPanel panel;
+    ShowWindow(panel.Host().GetFrameWindow(), SW_HIDE);
+    speakers.SetMixFormat(2, 22050, 16);
+    Wait(panel, 1500);
+    EXPECT_EQ(panel.Param(PARAM_BASS_ACTIVE).GetDisabledMode(kSetupA), 0);
+
+    ShowWindow(panel.Host().GetFrameWindow(), SW_SHOW);
+    panel.Host().Idle();
+    EXPECT_TRUE(panel.Control(PARAM_BASS_ACTIVE).IsDisabled());
+
+    speakers.SetMixFormat(2, 44100, 16);
+    EXPECT_TRUE(panel.WaitUntil([&] { return !panel.Control(PARAM_BASS_ACTIVE).IsDisabled(); }));
+}
+
+TEST_F(PanelWindow, TheSpeechLogoHasItsTooltipWhenTheOptionsSaySo)
+{
+    for (const uint32_t options : {0x00, 0x10})
+    {
+        PutRawValue(kGeneralKey, "VexoAudioOptions", RawValue::Dword(options));
+        TestPanel panel{{.guiCode = "TMCA"}};
+        EXPECT_EQ(RegionTooltipText(panel.Window(), panel.CentreOf(panel.Control(PARAM_LOGO_VEXO_SPEECH))),
+                  options ? L"VexoSpeech signal enhancement enables hands-free communication\n"
+                            L"between you and your device any time you need it."
+                          : L"");
+    }
+}
+
+TEST_F(PanelWindow, TheLauncherShowsTheInstalledProduct)
+{
+    PutRawValue(kGeneralKey, "VexoAudioGUIType", RawValue::Dword(0x02000003));
+    TestPanel panel{{.guiCode = "TML1"}};
+    EXPECT_EQ(panel.Control(PARAM_LABEL_LAUNCHER_TEXT, "Label").GetCaption()->GetText(),
+              " Zarvo VexoVolume SD delivers\n studio quality sound for an\n enhanced listening experience.");
+    EXPECT_EQ(panel.Param(PARAM_LOGO_VEXO_AUDIO).GetDisabledMode(kSetupA), 1);
+    EXPECT_EQ(panel.Param(PARAM_LOGO_VEXO_VOLUME_SD).GetDisabledMode(kSetupA), 0);
+}
+
+TEST_F(PanelWindow, ASecondGUIWorksLikeTheFirst)
+{
+    TestPanel panel;
+    panel.Drag(PARAM_BASS_INTENSITY, 1.0);
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_CreateGUI), 0);
+    EXPECT_EQ(panel.Instance()->algorithm->GetGUI(), nullptr);
+    EXPECT_TRUE(panel.Param(PARAM_BASS_INTENSITY).controls.empty());
+    EXPECT_FALSE(IsSubclassed(panel.Window()));
+    panel.Set(PARAM_LABEL_SPEAKERS, 2);
+
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_InitGUI), 0);
+    CALL_ENTRY(panel, ZP_SetWindow);
+    CALL_ENTRY(panel, ZP_ActivateWindow);
+    panel.Host().Idle();
+    EXPECT_EQ(panel.ChooseFromMenu(PARAM_LABEL_SPEAKERS, 0).at(2), "[Voice]");
+    panel.Drag(PARAM_BASS_INTENSITY, 0.0);
+    ExpectEverywhere(4, 0);
+
+    const HeldMouseButton button;
+    EXPECT_EQ(HitTestAt(panel.Window(), {2, 2}), HTTRANSPARENT);
+}
+
+TEST_F(PanelWindow, ADeletedInstanceLeavesNothingOnTheHostsWindows)
+{
+    PutRawValue(kGeneralKey, "VexoAudioOptions", RawValue::Dword(0x10));
+    TestPanel panel;
+    const HWND frame = panel.Host().GetFrameWindow();
+    const auto timerId = reinterpret_cast<UINT_PTR>(panel.Instance()->algorithm);
+    panel.PressAndDrag(PARAM_BASS_INTENSITY, 1.0);
+    ASSERT_TRUE(IsSubclassed(frame) && IsSubclassed(panel.Window()));
+    ASSERT_EQ(TooltipWindows().size(), 2u);
+
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_DeleteInstance), 0);
+    EXPECT_FALSE(IsSubclassed(frame));
+    EXPECT_FALSE(IsSubclassed(panel.Window()));
+    EXPECT_FALSE(KillTimer(frame, timerId));
+    EXPECT_TRUE(TooltipWindows().empty());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The test plays the effect's part here, so that it knows the levels.
+class PanelMeters : public PanelFixture
+{
+protected:
+    PanelMeters() { effect.Stop(); }
+
+    // The left meter's reading after the effect has written a level.
+    double ReadingOf(TestPanel& panel, float level)
+    {
+        double gain = -1;
+        block.WriteSlot(2, level);
+        CALL_ENTRY(panel, ZP_MetersReadFromDSP);
+        CALL_ENTRY(panel, ZP_MetersGetValue, 0, &gain, nullptr);
+        return gain;
+    }
+
+    CMeterIPC block;
+};
+
+TEST_F(PanelMeters, ShowTheLevelAfterTheSystemVolume)
+{
+    ASSERT_TRUE(block.Open(0));
+    TestPanel panel;
+    EXPECT_EQ(ReadingOf(panel, 0.5f), 0.5);
+    EXPECT_EQ(ReadingOf(panel, 3.0f), 1.0);
+    EXPECT_EQ(ReadingOf(panel, std::numeric_limits<float>::infinity()), 0.0);
+
+    speakers.volume->master = ScriptedLevel::FromDb(-6);
+    EXPECT_NEAR(ReadingOf(panel, 0.5f), 0.2506, 1e-4);
+    speakers.volume->mute = true;
+    EXPECT_EQ(ReadingOf(panel, 0.5f), 0.0);
+    speakers.volume->mute = false;
+    panel.Click(PARAM_VEXOAUDIO_ACTIVE);
+    EXPECT_EQ(ReadingOf(panel, 0.5f), 0.0);
+}
+
+TEST_F(PanelMeters, FindABlockThatComesLateAndFallSilentWhenItStands)
+{
+    TestPanel panel;
+    ASSERT_TRUE(block.Open(4));
+    ASSERT_TRUE(panel.WaitUntil([&] { return ReadingOf(panel, 1.0f) == 1.0; }));
+
+    double gain = 0;
+    long clipped = 0;
+    const auto read = [&] { return CALL_ENTRY(panel, ZP_MetersGetValue, 0, &gain, &clipped) == 0; };
+    EXPECT_TRUE(panel.WaitUntil([&] { return read() && gain == 0; }));
+    EXPECT_EQ(clipped, 1);
+    panel.Click(PARAM_VU_OUT_R);
+    read();
+    EXPECT_EQ(clipped, 0);
+}
+
+} // namespace
