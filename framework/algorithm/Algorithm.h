@@ -29,6 +29,14 @@ struct sZarvoTimeCodeType;
 // The id of a plug-in's descriptions, whatever their type.
 constexpr short kDescriptionResID = 1;
 
+// kAllSetups for a code that names neither setup.
+constexpr EPluginSetup SetupFromCode(ZCFourCC code)
+{
+    if (code == kSetupACode)
+        return kSetupA;
+    return code == kSetupBCode ? kSetupB : kAllSetups;
+}
+
 enum ETranslateTextRetType : int
 {
     kTextRefused = 0,
@@ -249,9 +257,15 @@ public:
     long SetSetupName(const std::string& name, EPluginSetup setup);
     std::string GetSetupName(EPluginSetup setup) const;
 
-    // Only savable parameters are captured. Restoring the active setup calls HandleParamChange for each that differs.
+    // The savable parameters exactly as they are, even where the plug-in has written a value outside the scale.
     SetupContents CaptureSetup(EPluginSetup setup) const;
+
+    // In the active setup it calls HandleParamChange for each value that differs. A change that fails does not
+    // stop the others; the first such error is the result.
     long RestoreSetup(const SetupContents& contents, EPluginSetup setup);
+
+    // RestoreSetup for a preset, a chunk or a setup buffer: the listeners hear PresetLoaded.
+    long LoadSetup(const SetupContents& contents, EPluginSetup setup);
 
     // The setup is named by its code. A buffer to save to must hold GetSetupBufferSize bytes.
     unsigned long GetSetupBufferSize() const;
@@ -376,7 +390,8 @@ private:
     long Recalculate();
     long ChangeParam(unsigned long param, ParamValue value);
     long TellHost(long message, unsigned long param);
-    bool CanRestore(const SetupContents& contents) const;
+    SetupContents CaptureWithinScales(EPluginSetup setup) const;
+    bool IsWithinScales(const SetupContents& contents) const;
 
     ZarvoComponentInfo m_component;
     bool m_created = false;

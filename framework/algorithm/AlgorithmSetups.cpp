@@ -6,13 +6,6 @@
 namespace
 {
 
-EPluginSetup SetupFromCode(ZCFourCC code)
-{
-    if (code == kSetupACode)
-        return kSetupA;
-    return code == kSetupBCode ? kSetupB : kAllSetups;
-}
-
 bool IsKnownChunk(unsigned int chunk)
 {
     return chunk == 0 || chunk == cALGORITHM::kChunkID.code;
@@ -87,14 +80,26 @@ SetupContents cALGORITHM::CaptureSetup(EPluginSetup setup) const
     if (!IsValidSetup(setup))
         return contents;
 
-    // A plug-in can write any number into a record, and what is captured must be fit to restore.
     contents.name = m_setupNames[setup];
     for (const unsigned long index : GetSavableParams())
-        contents.values.push_back(m_params[index].WithinScale(m_params[index].GetValue(setup)));
+        contents.values.push_back(m_params[index].GetValue(setup));
     return contents;
 }
 
-bool cALGORITHM::CanRestore(const SetupContents& contents) const
+// What comes back from the host is refused unless it lies within the scales, so nothing else goes out.
+SetupContents cALGORITHM::CaptureWithinScales(EPluginSetup setup) const
+{
+    SetupContents contents = CaptureSetup(setup);
+    auto value = contents.values.begin();
+    for (const unsigned long index : GetSavableParams())
+    {
+        *value = m_params[index].WithinScale(*value);
+        ++value;
+    }
+    return contents;
+}
+
+bool cALGORITHM::IsWithinScales(const SetupContents& contents) const
 {
     const auto fits = [&](unsigned long index, ParamValue value) {
         return m_params[index].WithinScale(value) == value;
@@ -108,20 +113,32 @@ long cALGORITHM::RestoreSetup(const SetupContents& contents, EPluginSetup setup)
         return kErrNotReady;
     if (!IsValidSetup(setup))
         return kErrOutOfRange;
-    if (!CanRestore(contents))
-        return kErrDamagedData;
+    const std::vector<unsigned long> indices = GetSavableParams();
+    if (contents.values.size() != indices.size())
+        return kErrBadArgument;
 
     // One at a time, as a user would set them: the handler of one parameter may rewrite the others.
+    long firstError = kNoErr;
     auto value = contents.values.begin();
-    for (const unsigned long index : GetSavableParams())
+    for (const unsigned long index : indices)
     {
         if (setup != m_activeSetup)
             m_params[index].SetValue(*value, setup);
         else if (m_params[index].GetValue(setup) != *value)
-            ChangeParam(index, *value);
+        {
+            const long error = ChangeParam(index, *value);
+            firstError = firstError != kNoErr ? firstError : error;
+        }
         ++value;
     }
     SetSetupName(contents.name.c_str(), setup);
+    return firstError;
+}
+
+long cALGORITHM::LoadSetup(const SetupContents& contents, EPluginSetup setup)
+{
+    if (const long error = RestoreSetup(contents, setup))
+        return error;
     m_broadcaster.Broadcast(&ZCAlgorithmListener::PresetLoaded);
     return kNoErr;
 }
@@ -152,7 +169,7 @@ long cALGORITHM::SaveSetupToBuffer(char* buffer, ZCFourCC setupCode)
     if (!IsValidSetup(setup))
         return kErrOutOfRange;
 
-    std::ranges::copy(EncodeSetupImage({setup, {CaptureSetup(setup)}}), buffer);
+    std::ranges::copy(EncodeSetupImage({setup, {CaptureWithinScales(setup)}}), buffer);
     return kNoErr;
 }
 
@@ -161,9 +178,9 @@ long cALGORITHM::LoadSetupFromBuffer(long* buffer, ZCFourCC setupCode, long size
     if (!buffer || size < 0)
         return kErrBadArgument;
     const auto image = DecodeSetupImage({reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size)});
-    if (!image || image->setups.size() != 1)
+    if (!image || image->setups.size() != 1 || !IsWithinScales(image->setups.front()))
         return kErrDamagedData;
-    return RestoreSetup(image->setups.front(), SetupFromCode(setupCode));
+    return LoadSetup(image->setups.front(), SetupFromCode(setupCode));
 }
 
 unsigned long cALGORITHM::GetNumChunks()
@@ -189,7 +206,7 @@ long cALGORITHM::GetChunk(unsigned int chunk, std::string& data, bool activeSetu
     SetupImage image{m_activeSetup, {}};
     for (const EPluginSetup setup : kSetups)
         if (setup == m_activeSetup || !activeSetupOnly)
-            image.setups.push_back(CaptureSetup(setup));
+            image.setups.push_back(CaptureWithinScales(setup));
     data = EncodeSetupImage(image);
     return kNoErr;
 }
@@ -210,15 +227,21 @@ long cALGORITHM::SetChunk(unsigned int chunk, char* data, unsigned long size)
     if (!data)
         return kErrBadArgument;
     const auto image = DecodeSetupImage({data, size});
-    if (!image || !std::ranges::all_of(image->setups, [&](const SetupContents& setup) { return CanRestore(setup); }))
+    if (!image ||
+        !std::ranges::all_of(image->setups, [&](const SetupContents& setup) { return IsWithinScales(setup); }))
         return kErrDamagedData;
 
     if (image->setups.size() == 1)
-        return RestoreSetup(image->setups.front(), m_activeSetup);
+        return LoadSetup(image->setups.front(), m_activeSetup);
 
-    ChangeActiveSetup(image->activeSetup);
+    // The handler hears of every value that differs from the one in force, whichever setup holds that now.
+    if (image->activeSetup != m_activeSetup)
+    {
+        RestoreSetup(CaptureSetup(m_activeSetup), image->activeSetup);
+        ChangeActiveSetup(image->activeSetup);
+    }
     for (const EPluginSetup setup : kSetups)
-        if (const long error = RestoreSetup(image->setups[setup], setup))
+        if (const long error = LoadSetup(image->setups[setup], setup))
             return error;
     return kNoErr;
 }

@@ -229,7 +229,7 @@ long CPresetsManager::LoadPresetToPlugin(const CPublicAlg& algorithm, CPresetInf
     contents.name = name.c_str();
     if (!MergeValues(*records.front(), algorithm, contents))
         return kErrOutOfRange;
-    if (const long error = algorithm->RestoreSetup(contents, setup))
+    if (const long error = algorithm->LoadSetup(contents, setup))
         return error;
 
     m_currentIndex = setup;

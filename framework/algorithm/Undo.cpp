@@ -71,15 +71,16 @@ void ZCUndoManager::InsertCommand(ZTUndoCommandType* command, EInsertToStackType
     owned->SetEvents(m_pendingEvents);
     clearEvents();
     const bool isRepeat = CanUndo() && owned->IsSameType(m_undoStack.front().get()) && *owned == *m_undoStack.front();
-    if (isRepeat && when == EInsertToStackType::UnlessSameAsLast)
-        return;
+    const bool joinsLastStep = isRepeat && when == EInsertToStackType::UnlessSameAsLast;
 
     // A clean state among the forgotten steps can never be reached again: put it beyond the oldest step.
     if (m_cleanCount < 0)
         m_cleanCount = static_cast<int>(m_undoStack.size()) + 1;
-    ++m_cleanCount;
+    if (!joinsLastStep || m_cleanCount == 0)
+        ++m_cleanCount;
     m_redoStack.clear();
-    m_undoStack.push_front(std::move(owned));
+    if (!joinsLastStep)
+        m_undoStack.push_front(std::move(owned));
     Trim();
 }
 

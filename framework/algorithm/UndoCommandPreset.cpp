@@ -8,8 +8,8 @@ namespace zvUndo
 {
 
 ZCUndoCommandPreset::ZCUndoCommandPreset(const char* name, cALGORITHM& algorithm)
-    : Command(name, static_cast<unsigned int>(EUndoType::Preset)), m_algorithm(&algorithm),
-      m_snapshot(Capture(algorithm.GetActiveSetup()))
+    : Command(name, static_cast<unsigned int>(EUndoType::Preset)), m_setup(algorithm.GetActiveSetup()),
+      m_algorithm(&algorithm), m_contents(algorithm.CaptureSetup(m_setup))
 {
 }
 
@@ -25,23 +25,23 @@ bool ZCUndoCommandPreset::IsSameType(const Command* other) const
 bool ZCUndoCommandPreset::operator==(const Command& other) const
 {
     const auto* preset = dynamic_cast<const ZCUndoCommandPreset*>(&other);
-    return preset && preset->m_algorithm == m_algorithm && *preset->m_snapshot == *m_snapshot;
+    return preset && preset->m_algorithm == m_algorithm && preset->m_setup == m_setup &&
+           preset->m_contents == m_contents;
 }
 
 void ZCUndoCommandPreset::Execute()
 {
-    const auto target = std::exchange(m_snapshot, Capture(m_snapshot->setup));
-    m_algorithm->RestoreSetup(target->contents, target->setup);
+    m_algorithm->RestoreSetup(std::exchange(m_contents, m_algorithm->CaptureSetup(m_setup)), m_setup);
+}
+
+void ZCUndoCommandPreset::SetEvents(const std::set<std::string>& events)
+{
+    Command::SetEvents(events);
 }
 
 bool ZCUndoCommandPreset::WouldChangeAnything() const
 {
-    return m_algorithm->CaptureSetup(m_snapshot->setup) != m_snapshot->contents;
-}
-
-std::shared_ptr<const ZCUndoCommandPreset::Snapshot> ZCUndoCommandPreset::Capture(EPluginSetup setup) const
-{
-    return std::make_shared<const Snapshot>(Snapshot{setup, m_algorithm->CaptureSetup(setup)});
+    return m_algorithm->CaptureSetup(m_setup) != m_contents;
 }
 
 } // namespace zvUndo

@@ -4,7 +4,7 @@
 #include "framework/algorithm/SetupImage.h"
 #include "framework/algorithm/Undo.h"
 
-#include <memory>
+#include <cstdint>
 
 class cALGORITHM;
 
@@ -23,23 +23,16 @@ public:
     bool IsSameType(const Command* other) const override;
     bool operator==(const Command& other) const override;
     void Execute() override;
+    void SetEvents(const std::set<std::string>& events) override;
 
     // False while the setup is still as remembered, so that the command is not worth inserting.
     bool WouldChangeAnything() const;
 
 private:
-    struct Snapshot
-    {
-        EPluginSetup setup;
-        SetupContents contents;
-
-        bool operator==(const Snapshot&) const = default;
-    };
-
-    std::shared_ptr<const Snapshot> Capture(EPluginSetup setup) const;
-
+    EPluginSetup m_setup;
+    uint32_t m_reserved = 0;
     cALGORITHM* m_algorithm;
-    std::shared_ptr<const Snapshot> m_snapshot;
+    SetupContents m_contents;
 };
 
 } // namespace zvUndo

@@ -76,5 +76,8 @@ struct ZCFixedStringPair
     ZCFixedString<NameCapacity> first;
     ZCFixedString<ValueCapacity> second;
 
-    bool operator==(const ZCFixedStringPair&) const = default;
+    ZARVO_API bool operator==(const ZCFixedStringPair& other) const
+    {
+        return first == other.first && second == other.second;
+    }
 };

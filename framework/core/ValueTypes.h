@@ -118,7 +118,7 @@ private:
     Word m_bits;
 };
 
-constexpr uint32_t SwapBytes(uint32_t word)
+ZARVO_API constexpr uint32_t SwapBytes(uint32_t word)
 {
     return word << 24 | (word & 0xFF00) << 8 | (word >> 8 & 0xFF00) | word >> 24;
 }

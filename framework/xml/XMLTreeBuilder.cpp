@@ -1,12 +1,9 @@
 #include "framework/xml/XMLTreeBuilder.h"
 
-#include "Platform/Win32/UniqueResource.h"
 #include "framework/core/Errors.h"
 #include "framework/core/ResContainer.h"
+#include "framework/xml/Expatpp.h"
 
-#include <expat.h>
-
-#include <climits>
 #include <cstring>
 #include <exception>
 
@@ -14,8 +11,6 @@ namespace zvXML
 {
 namespace
 {
-
-using UniqueParser = UniqueResource<XML_Parser, XML_ParserFree>;
 
 bool Fits(const char* name, const char** attributes)
 {
@@ -49,16 +44,14 @@ long CXMLTreeBuilder::Build(std::string_view text, CXMLElement& root)
     m_open.clear();
     m_error = kNoErr;
     m_buildingDone = false;
-    if (text.size() > INT_MAX)
-        return kErrMalformedXML;
 
-    const UniqueParser parser{XML_ParserCreate(nullptr)};
-    if (!parser)
+    expatpp parser{this};
+    if (!parser.Get())
         return kErrOutOfMemory;
 
-    m_parser = parser.Get();
+    m_parser = &parser;
     InstallHandlers();
-    m_buildingDone = XML_Parse(m_parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK;
+    m_buildingDone = parser.Parse(text);
     m_parser = nullptr;
 
     if (!m_buildingDone)
@@ -79,18 +72,17 @@ void CXMLTreeBuilder::startDocumentCallback(void* userData, const char* name, co
 
 void CXMLTreeBuilder::InstallHandlers()
 {
-    XML_SetUserData(m_parser, this);
-    XML_SetElementHandler(m_parser, startDocumentCallback, [](void* userData, const char*) {
+    XML_SetElementHandler(m_parser->Get(), startDocumentCallback, [](void* userData, const char*) {
         RunStep(userData, [](CXMLTreeBuilder& builder) { builder.EndElement(); });
     });
-    XML_SetCharacterDataHandler(m_parser, [](void* userData, const char* text, int length) {
+    XML_SetCharacterDataHandler(m_parser->Get(), [](void* userData, const char* text, int length) {
         const std::string_view piece{text, static_cast<std::size_t>(length)};
         RunStep(userData, [&](CXMLTreeBuilder& builder) { builder.m_open.back()->AppendText(piece); });
     });
-    XML_SetStartCdataSectionHandler(m_parser, [](void* userData) {
+    XML_SetStartCdataSectionHandler(m_parser->Get(), [](void* userData) {
         RunStep(userData, [](CXMLTreeBuilder& builder) { builder.m_open.back()->SetCData(true); });
     });
-    XML_SetStartDoctypeDeclHandler(m_parser, [](void* userData, const char*, const char*, const char*, int) {
+    XML_SetStartDoctypeDeclHandler(m_parser->Get(), [](void* userData, const char*, const char*, const char*, int) {
         RunStep(userData, [](CXMLTreeBuilder& builder) { builder.Fail(kErrMalformedXML); });
     });
 }
@@ -99,11 +91,12 @@ void CXMLTreeBuilder::startDocument(const char* name, const char** attributes)
 {
     m_document = CXMLElement{name};
     OpenElement(m_document, name, attributes);
-    XML_SetStartElementHandler(m_parser, [](void* userData, const char* childName, const char** childAttributes) {
-        RunStep(userData, [&](CXMLTreeBuilder& builder) {
-            builder.OpenElement(builder.m_open.back()->AddChild(childName), childName, childAttributes);
+    XML_SetStartElementHandler(
+        m_parser->Get(), [](void* userData, const char* childName, const char** childAttributes) {
+            RunStep(userData, [&](CXMLTreeBuilder& builder) {
+                builder.OpenElement(builder.m_open.back()->AddChild(childName), childName, childAttributes);
+            });
         });
-    });
 }
 
 void CXMLTreeBuilder::OpenElement(CXMLElement& element, const char* name, const char** attributes)
@@ -129,7 +122,7 @@ void CXMLTreeBuilder::EndElement()
 void CXMLTreeBuilder::Fail(long error)
 {
     m_error = error;
-    XML_StopParser(m_parser, XML_FALSE);
+    m_parser->Stop();
 }
 
 long ParseXML(std::string_view text, CXMLElement& root)

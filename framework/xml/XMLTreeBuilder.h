@@ -3,12 +3,11 @@
 
 #include "framework/xml/XMLElement.h"
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
+class expatpp;
 class ZTResContainerType;
-struct XML_ParserStruct;
 
 namespace zvXML
 {
@@ -39,7 +38,7 @@ private:
     void EndElement();
     void Fail(long error);
 
-    XML_ParserStruct* m_parser = nullptr; // Only during Build.
+    expatpp* m_parser = nullptr; // Only during Build.
     CXMLElement m_document;
     std::vector<CXMLElement*> m_open;
     long m_error = 0;

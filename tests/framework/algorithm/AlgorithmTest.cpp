@@ -316,8 +316,9 @@ TEST_F(Setups, AChunkRestoresBothAndTriggersNoAction)
 
     SampleAlgorithm other{resources};
     other.FinishCreate();
+    other.GetParam(kSecondGain)->SetRealWorldAndUpdate(5, kSetupA);
     ASSERT_EQ(other.Restore(algorithm.Chunk()), kNoErr);
-    EXPECT_EQ(other.changes, (Changes{{kFrequency, 440.5}}));
+    EXPECT_EQ(other.changes, (Changes{{kFrequency, 440.5}, {kSecondGain, 1.5}}));
     EXPECT_EQ(std::tuple(other.GetActiveSetup(), other.GetSetupName(kSetupB)), std::tuple(kSetupB, "Evening"));
     EXPECT_EQ(other.GetParam(kGain)->realWorld[kSetupA], -1);
 
@@ -376,6 +377,16 @@ TEST_F(Setups, ABufferCarriesOneToTheOther)
     EXPECT_EQ(algorithm.changes, Changes{});
 }
 
+TEST_F(Setups, ARefusedChangeIsReportedAndTheRestIsRestored)
+{
+    const std::string chunk = algorithm.Chunk(true);
+    algorithm.UpdateParamRealWorld(kGain, 4);
+    algorithm.UpdateParamRealWorld(kSecondGain, 4);
+    algorithm.refusedParam = kGain;
+    EXPECT_EQ(algorithm.Restore(chunk), kErrNotSupported);
+    EXPECT_EQ(std::tuple(algorithm.Value(kGain), algorithm.Value(kSecondGain)), std::tuple(4, 1.5));
+}
+
 TEST_F(Setups, AResetSetsTheDefaults)
 {
     algorithm.UpdateParamState(kAction, 0);
@@ -408,6 +419,7 @@ TEST_F(FactoryPresets, AreListedAndRead)
 TEST_F(FactoryPresets, AreLoadedInTurnAndAFaultyOneNotAtAll)
 {
     CPresetsManager& manager = *algorithm.GetPresetsManager();
+    algorithm.GetParam(kSecondGain)->SetRealWorldAndUpdate(9, kSetupA); // Out of scale, and not theirs to touch.
     EXPECT_EQ(manager.LoadPresetFromCurrentPresetSection(&algorithm, false), kErrBadDescription);
     EXPECT_EQ(manager.LoadPresetFromCurrentPresetSection(&algorithm, true), kNoErr);
     EXPECT_EQ(manager.LoadPresetFromCurrentPresetSection(&algorithm, true), kNoErr);
@@ -486,6 +498,48 @@ TEST_F(Undo, SkipsARepeatedStateAndTakesThePendingEvents)
     EXPECT_EQ(history.getNumPendingEvents(), 2u);
     SetGain(1);
     EXPECT_EQ(std::tuple(history.GetUndoStackSize(), history.getNumPendingEvents()), std::tuple(1u, 0u));
+}
+
+TEST_F(Undo, ARepeatedStateStillStartsANewBranch)
+{
+    SetGain(0);
+    history.InsertCommand(std::make_unique<ZCUndoCommandPreset>("Later", algorithm).release(),
+                          EInsertToStackType::Always);
+    history.Undo();
+    history.SetClean();
+    SetGain(1);
+    EXPECT_EQ(std::tuple(history.GetUndoStackSize(), history.CanRedo(), history.IsDirty()),
+              std::tuple(1u, false, true));
+    history.Undo();
+    EXPECT_FALSE(history.IsDirty());
+}
+
+TEST_F(Undo, KeepsValuesThatLieOutsideTheirScale)
+{
+    for (const SampleParameter param : {kGain, kSecondGain})
+        algorithm.GetParam(param)->SetRealWorldAndUpdate(9, kSetupA);
+    SetGain(1);
+    history.Undo();
+    EXPECT_EQ(algorithm.changes, (Changes{{kGain, 1}, {kGain, 9}}));
+}
+
+// A GUI marks its history clean when a preset has been loaded.
+TEST_F(Undo, IsNotAnnouncedAsALoadedPreset)
+{
+    struct Listener : ZCAlgorithmListener
+    {
+        void PresetLoaded() override { ++loads; }
+        int loads = 0;
+    } listener;
+    algorithm.Broadcaster()->insert(&listener);
+    SetGain(1);
+    history.Undo();
+    history.Redo();
+    EXPECT_EQ(listener.loads, 0);
+
+    algorithm.Restore(algorithm.Chunk(true));
+    algorithm.GetPresetsManager()->LoadPresetFromCurrentPresetSection(&algorithm, true);
+    EXPECT_EQ(listener.loads, 2);
 }
 
 TEST_F(Undo, IsCleanOnlyInTheStateThatWasMarked)
