@@ -68,8 +68,7 @@ long ZP_SaveToBuffer(PluginInstance* instance, char* buffer, ZCFourCC setup) noe
 long ZP_SetActiveSetupType(PluginInstance* instance, ZCFourCC setup) noexcept
 {
     return WithAlgorithm(instance, [&](cALGORITHM& algorithm) {
-        const EPluginSetup index = setup == kSetupACode ? kSetupA : setup == kSetupBCode ? kSetupB : kAllSetups;
-        if (algorithm.ChangeActiveSetup(index) && instance->gui)
+        if (algorithm.ChangeActiveSetup(SetupFromCode(setup)) && instance->gui)
             instance->gui->PresetModified(kAllSetups);
     });
 }
