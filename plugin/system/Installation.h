@@ -35,5 +35,6 @@ bool FindModuleFile(const char* fileName, PathBuffer& out);
 // The four bytes of the configured GUI type. False, with the outputs untouched, when there is none.
 bool ReadGuiType(uint8_t& group, uint8_t& byte1, uint8_t& byte2, uint8_t& index);
 
-// As this process sees it: false in a 32-bit process on 64-bit Windows.
+// As this process sees it: false in a 32-bit process on 64-bit Windows. The control program that it picks thus has
+// the width of the panel, and the same view of the registry.
 bool IsProcessor64Bit();

@@ -23,10 +23,9 @@ using Outcome = std::optional<bool>;
 bool ShellOpen(const std::string& file, const std::string& parameters = {})
 {
     constexpr INT_PTR kHighestErrorCode = 32;
-    // The shell would take an empty name for the current folder.
-    return !file.empty() && reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", file.c_str(),
-                                                                    parameters.empty() ? nullptr : parameters.c_str(),
-                                                                    nullptr, SW_HIDE)) > kHighestErrorCode;
+    const HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(),
+                                           parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_HIDE);
+    return reinterpret_cast<INT_PTR>(result) > kHighestErrorCode;
 }
 
 Outcome StartControlProgram()
@@ -39,8 +38,19 @@ Outcome StartVendorCommand()
 {
     PathBuffer text = "";
     GetGedroPanelFolder(text);
-    const std::optional<VendorCommand> command = SplitVendorCommand(text);
-    return command ? Outcome{ShellOpen(command->program, command->parameters)} : std::nullopt;
+    std::optional<VendorCommand> command = SplitVendorCommand(text);
+    if (!command)
+        return std::nullopt;
+    // The text was closed with a backslash as if it were a folder; that is no part of the last parameter.
+    if (!command->parameters.empty())
+        command->parameters.pop_back();
+    return ShellOpen(command->program, command->parameters);
+}
+
+Outcome StartFromProgramFiles(const char* relativePath)
+{
+    const std::string path = InProgramFiles(relativePath);
+    return path.empty() ? std::nullopt : Outcome{ShellOpen(path)};
 }
 
 Outcome SignalGedroPanel()
@@ -61,7 +71,7 @@ Outcome StartControlProgramOrSignalGedroPanel()
 
 Outcome StartTovarPanel()
 {
-    return ShellOpen(InProgramFiles(kTovarPanel));
+    return StartFromProgramFiles(kTovarPanel);
 }
 
 Outcome StartValdtPanel()
@@ -69,7 +79,7 @@ Outcome StartValdtPanel()
     constexpr BYTE kShow = 1;
     if (UniqueKey key; CreateRegistryKey(HKEY_LOCAL_MACHINE, kValdtKeyPath, KEY_WRITE, key) == ERROR_SUCCESS)
         RegSetValueExA(key.Get(), kValdtShowTabValue, 0, REG_BINARY, &kShow, sizeof kShow);
-    return ShellOpen(InProgramFiles(kValdtPanel));
+    return StartFromProgramFiles(kValdtPanel);
 }
 
 struct Launch

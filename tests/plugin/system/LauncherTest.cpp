@@ -78,15 +78,23 @@ TEST_F(Launcher, StartsTheConfiguredProgramOrElseTheOneInTheVendorsFolder)
 
 TEST_F(Launcher, StartsTheVendorCommandWithItsParameters)
 {
-    SetGedroFolder(PlaceRecorder(folder.PathOf("Panel.exe")) + " /tab 2");
-    ASSERT_TRUE(LaunchControlPanel(Pardo, VendorPanel, false));
-    EXPECT_EQ(WaitForStart(), "Panel.exe|/tab 2\\");
+    const std::string program = PlaceRecorder(folder.PathOf("Panel.exe"));
+    for (const std::string parameters : {"/tab 2", "/in C:\\", ""})
+    {
+        SetGedroFolder(parameters.empty() ? program : program + ' ' + parameters);
+        ASSERT_TRUE(LaunchControlPanel(Pardo, VendorPanel, false));
+        EXPECT_EQ(WaitForStart(), "Panel.exe|" + parameters);
+    }
 }
 
 TEST_F(Launcher, StartsTheVendorPanelsBelowProgramFiles)
 {
     for (const char* name : {"ProgramFilesDir", "ProgramFilesDir (x86)"})
         PutRawValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", name, RawValue::Text(folder.PathOf("Programs")));
+    // While the folder does not exist there is nothing to try.
+    EXPECT_TRUE(LaunchControlPanel(Tovar, VendorPanel, true));
+    EXPECT_FALSE(LaunchControlPanel(Tovar, VendorPanel, false));
+
     PlaceRecorder(folder.PathOf("Programs\\Tovar\\WDM\\TovarNGUI.exe"));
     ASSERT_TRUE(LaunchControlPanel(Tovar, VendorPanel, false));
     EXPECT_EQ(WaitForStart(), "TovarNGUI.exe|");
