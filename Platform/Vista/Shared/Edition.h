@@ -1,4 +1,4 @@
-// Everything that belongs to this edition of the product. Another edition changes this file alone.
+// The ids, names and addresses that belong to this edition of the product. Its panels are listed with the GUI types.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "Platform/Vista/Shared/endpoints/ApoList.h"
 
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/endpoints/EndpointKeys.h"
 #include "Platform/Vista/Shared/registry/ApoClsidTable.h"
 #include "Platform/Vista/Shared/registry/FileSearch.h"
 #include "Platform/Vista/Shared/registry/RegistryHelpers.h"
@@ -76,13 +77,20 @@ bool ReplaceAll(std::string& text, std::string_view pattern, std::string_view re
     return found;
 }
 
+// An effect has the audio engine's width, so on 64-bit Windows its class is outside a 32-bit process's own view.
+std::string ReadServerPath(const std::string& clsid)
+{
+    const std::string keyPath = "CLSID\\" + clsid + "\\InprocServer32";
+    const std::string path = ReadRegistryString("", HKEY_CLASSES_ROOT, keyPath, "");
+    return path.empty() ? ReadRegistryString("", HKEY_CLASSES_ROOT, keyPath, "", kEndpointRegistryView) : path;
+}
+
 } // namespace
 
 bool CMyAPO::Resolve(const std::string& clsidText)
 {
     clsid = clsidText;
-    dllPath =
-        clsid.empty() ? "" : ReadRegistryString("", HKEY_CLASSES_ROOT, "CLSID\\" + clsid + "\\InprocServer32", "");
+    dllPath = clsid.empty() ? "" : ReadServerPath(clsid);
     name.clear();
     return HasDllPath();
 }

@@ -12,7 +12,7 @@ public:
     CMyAPO() = default;
     explicit CMyAPO(const std::string& clsidText) { Resolve(clsidText); }
 
-    // Becomes the entry of that class. True when the class is registered.
+    // Becomes the entry of that class. True when the class is registered, for this process or for the audio engine.
     bool Resolve(const std::string& clsidText);
     bool HasDllPath() const { return !dllPath.empty(); }
 

@@ -30,10 +30,10 @@ CMyEndpoint::CMyEndpoint(EAPOSlotType slotType, const std::string& guid)
 CMyEndpoint::CMyEndpoint(std::string keyPath, std::string description, std::string name2,
                          const std::string& effectClsid, EAPOSlotType slotType, bool sysFxEnabled, uint32_t deviceState,
                          std::string endpointId, bool isDefault, uint32_t modes)
-    : m_apo{effectClsid}, m_keyPath{std::move(keyPath)}, m_guid{LastComponent(m_keyPath)},
-      m_description{std::move(description)}, m_name2{std::move(name2)}, m_endpointId{std::move(endpointId)},
-      m_slotType{slotType}, m_sysFxEnabled{sysFxEnabled}, m_deviceState{deviceState}, m_isDefault{isDefault}, m_modes{
-                                                                                                                  modes}
+    : m_apo(effectClsid), m_keyPath(std::move(keyPath)), m_guid(LastComponent(m_keyPath)),
+      m_description(std::move(description)), m_name2(std::move(name2)), m_endpointId(std::move(endpointId)),
+      m_slotType(slotType), m_sysFxEnabled(sysFxEnabled), m_deviceState(deviceState), m_isDefault(isDefault),
+      m_modes(modes)
 {
 }
 
