@@ -21,8 +21,7 @@ public:
 
     // The module's own buffer while one is connected, else the message area.
     uint8_t* SharedBuffer() override;
-    // The size of the module's buffer, 0 when there is none. It exceeds MessageCapacity, which is what messages must
-    // fit.
+    // The size of the module's buffer, 0 when there is none. Only MessageCapacity of it can go on to the effects.
     uint32_t BufferSize() const override;
 
     void Close() override;

@@ -2,6 +2,11 @@
 
 #include "Platform/Win32/WindowMap.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
 namespace
 {
 
@@ -25,6 +30,47 @@ CGenericWindow* CreationParameter(UINT message, LPARAM lParam)
 
 } // namespace
 
+// A class cannot be unregistered while it has windows, and must not outlive the DLL that holds its procedure.
+// So the objects that use it own it together.
+class CGenericWindow::WindowClass
+{
+public:
+    // Null for a class that someone else has registered.
+    static std::shared_ptr<WindowClass> Share(HINSTANCE instance, const char* name)
+    {
+        static std::mutex mutex;
+        static std::map<std::pair<HINSTANCE, std::string>, std::weak_ptr<WindowClass>> classes;
+
+        const std::scoped_lock lock{mutex};
+        std::weak_ptr<WindowClass>& known = classes[{instance, name}];
+        if (WNDCLASSA existing{}; GetClassInfoA(instance, name, &existing))
+            return known.lock();
+        const auto registered = std::make_shared<WindowClass>(instance, name);
+        known = registered;
+        return registered;
+    }
+
+    WindowClass(HINSTANCE instance, const char* name) : m_instance{instance}
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = StaticWindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = name;
+        m_atom = RegisterClassA(&windowClass);
+    }
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+    ~WindowClass()
+    {
+        if (m_atom)
+            UnregisterClassA(MAKEINTATOM(m_atom), m_instance);
+    }
+
+private:
+    HINSTANCE m_instance;
+    ATOM m_atom = 0;
+};
+
 CGenericWindow::CGenericWindow()
 {
     // Made before any object, the map also outlives the static ones.
@@ -34,8 +80,6 @@ CGenericWindow::CGenericWindow()
 CGenericWindow::~CGenericWindow()
 {
     Destroy();
-    if (m_classAtom)
-        UnregisterClassA(MAKEINTATOM(m_classAtom), Instance());
 }
 
 bool CGenericWindow::Create(const char* className, HWND parent, const char* title, const RECT& rect, DWORD style,
@@ -44,15 +88,7 @@ bool CGenericWindow::Create(const char* className, HWND parent, const char* titl
     if (!className)
         className = kDefaultClassName;
 
-    if (WNDCLASSA existing{}; !GetClassInfoA(Instance(), className, &existing))
-    {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = StaticWindowProc;
-        windowClass.hInstance = Instance();
-        windowClass.lpszClassName = className;
-        m_classAtom = RegisterClassA(&windowClass);
-    }
-
+    m_class = WindowClass::Share(Instance(), className);
     m_window = CreateWindowExA(exStyle, className, title, style, rect.left, rect.top, rect.right - rect.left,
                                rect.bottom - rect.top, parent, menuOrId, Instance(), this);
     return m_window != nullptr;

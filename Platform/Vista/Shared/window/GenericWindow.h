@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 // An object belongs to the thread that creates its window. An exception from a handler ends at the window procedure,
 // which then answers 0.
 class CGenericWindow
@@ -11,7 +13,7 @@ public:
     CGenericWindow();
     CGenericWindow(const CGenericWindow&) = delete;
     CGenericWindow& operator=(const CGenericWindow&) = delete;
-    // Destroys the window, and unregisters its class when this object registered it.
+    // Destroys the window. A class that Create registered is unregistered with the last object that uses it.
     virtual ~CGenericWindow();
 
     // Registers the class on first use; a null name means "ZarvoGenericWindow".
@@ -44,11 +46,13 @@ protected:
     HINSTANCE m_instance = nullptr; // null means the process's main module
 
 private:
+    class WindowClass;
+
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     HINSTANCE Instance() const;
 
     HWND m_window = nullptr;
     bool m_isDialog = false;
-    ATOM m_classAtom = 0;
+    std::shared_ptr<WindowClass> m_class;
 };

@@ -94,7 +94,7 @@ TEST(GenericWindow, RoutesMessagesToTheWindowsOwnObject)
     EXPECT_EQ(first.GetHandle(), nullptr);
 }
 
-TEST(GenericWindow, OnlyTheObjectThatRegisteredTheClassUnregistersIt)
+TEST(GenericWindow, TheClassGoesWithTheLastObjectThatUsesIt)
 {
     std::optional<Window> first{std::in_place};
     first->Destroy();
@@ -102,6 +102,13 @@ TEST(GenericWindow, OnlyTheObjectThatRegisteredTheClassUnregistersIt)
     EXPECT_TRUE(gone && !IsWindow(gone));
     EXPECT_TRUE(IsRegistered("ZarvoGenericWindow"));
     first.reset();
+    EXPECT_FALSE(IsRegistered("ZarvoGenericWindow"));
+
+    first.emplace();
+    std::optional<Window> second{std::in_place};
+    first.reset();
+    EXPECT_EQ(SendMessageA(second->GetHandle(), WM_APP, 0, 0), 1);
+    second.reset();
     EXPECT_FALSE(IsRegistered("ZarvoGenericWindow"));
 }
 
