@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <mutex>
 
 namespace
 {
@@ -43,8 +42,8 @@ void PrintLine(const std::string& line)
 }
 
 StandInEffect::StandInEffect(EAPOType type, const EffectOptions& options, HANDLE listening, HANDLE stop)
-    : m_type{type}, m_name{GetApoTypeInfo(type).registrationName}, m_options{options}, m_listening{listening}, m_stop{
-                                                                                                                   stop}
+    : m_type(type), m_name(GetApoTypeInfo(type).registrationName), m_options(options), m_listening(listening),
+      m_stop(stop)
 {
 }
 
@@ -55,9 +54,18 @@ StandInEffect::~StandInEffect()
 
 bool StandInEffect::Start()
 {
+    constexpr bool kListen = true;
+    constexpr bool kExclusive = false;
+    constexpr bool kGlobal = true;
+
+    // Present first, then the registry: the other way round, a value stored between the two would be neither read nor
+    // sent. Messages wait meanwhile.
+    const std::scoped_lock lock{m_valuesMutex};
+    if (!m_runtimeData.Open(m_name.c_str(), true) || !Open(m_name, kEffectChannelMappingSize, kListen, kExclusive,
+                                                           kEffectChannelViewSize, kGlobal, kDefaultProcessingMode))
+        return false;
     ReadStoredValues();
-    return m_runtimeData.Open(m_name.c_str(), true) &&
-           Open(m_name, kEffectChannelMappingSize, true, false, kEffectChannelViewSize, true, kDefaultProcessingMode);
+    return true;
 }
 
 void StandInEffect::ReadStoredValues()
@@ -86,6 +94,7 @@ void StandInEffect::OnMessage()
     if (m_options.delayMs != 0)
         WaitForSingleObject(m_stop, m_options.delayMs);
 
+    const std::scoped_lock lock{m_valuesMutex};
     ++m_messagesReceived;
     Handle({SharedBuffer(), BufferSize()});
 }

@@ -6,6 +6,7 @@
 #include "Platform/Vista/Shared/registry/ApoTypes.h"
 
 #include <map>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
     StandInEffect(EAPOType type, const EffectOptions& options, HANDLE listening, HANDLE stop);
     ~StandInEffect() override;
 
-    // Reads the stored values, creates the run-time data block and begins to serve.
+    // Creates the run-time data block, begins to serve and reads the stored values.
     bool Start();
 
 private:
@@ -44,6 +45,7 @@ private:
     HANDLE m_listening;
     HANDLE m_stop;
     CAPORuntimeData m_runtimeData;
+    std::mutex m_valuesMutex;
     std::map<uint32_t, double> m_values;
     uint32_t m_messagesReceived = 0;
     uint32_t m_valuesReceived = 0;
