@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <new>
 
 namespace
 {
@@ -45,6 +46,35 @@ class EffectStandIn : public testing::Test
 {
     CleanProductKeys m_keys;
 };
+
+TEST(CleanProductKeys, PutsBackWhatItFoundEvenAfterARunThatWasCutShort)
+{
+    const ScratchRegistry machine{HKEY_LOCAL_MACHINE};
+    const ScratchRegistry user{HKEY_CURRENT_USER};
+    const std::string products = "SOFTWARE\\Zarvo Audio";
+    const std::string key = products + "\\VexoAudio\\Presets\\Default";
+    const RawValue bank{REG_BINARY, std::string(70'000, '\1')};
+    PutRawValue(key, "Installed", bank);
+
+    // Never destroyed, as in a program that crashes.
+    alignas(CleanProductKeys) std::byte crashed[sizeof(CleanProductKeys)];
+    new (crashed) CleanProductKeys;
+    PutRawValue(key, "LeftOver", RawValue::Dword(1));
+    {
+        const CleanProductKeys keys;
+        EXPECT_FALSE(KeyExists(products));
+        PutRawValue(key, "Written", RawValue::Dword(2));
+        PutRawValue(key, "Written", RawValue::Dword(2), HKEY_CURRENT_USER);
+    }
+    EXPECT_TRUE(GetRawValue(key, "Installed") == bank);
+    EXPECT_FALSE(GetRawValue(key, "LeftOver") || GetRawValue(key, "Written"));
+    EXPECT_FALSE(KeyExists(products, HKEY_CURRENT_USER));
+
+    // No copy lingers to be taken for a crashed run's.
+    PutRawValue(key, "Installed", RawValue::Dword(3));
+    CleanProductKeys{};
+    EXPECT_EQ(GetRawValue(key, "Installed"), RawValue::Dword(3));
+}
 
 TEST_F(EffectStandIn, ReadsItsValuesAndPrintsAndAnswersWhatItReceives)
 {
@@ -144,7 +174,24 @@ TEST_F(EffectStandIn, IsReachedAgainAfterBeingSilentKilledOrLate)
     EXPECT_EQ(effect.ValuesReceived(4), (Values{6, 7}));
 }
 
-// Keep this last: under the emulator that runs the 32-bit tests, no send may time out once a thread has run.
+TEST_F(EffectStandIn, MissesNoValueThatIsStoredWhileItStarts)
+{
+    const UniqueZarvoFX fx{ZarvoFX_Initialize("APORenderGFX")};
+    auto starting = std::async(std::launch::async,
+                               [] { return std::make_unique<EffectProcess>(EffectBehaviour{.samplePresets = false}); });
+
+    // Each value is stored before a look that finds no effect, so none would be sent.
+    double unsent = 0;
+    for (double next = 1; starting.wait_for(std::chrono::seconds{0}) == std::future_status::timeout; ++next)
+    {
+        PutRawValue("SOFTWARE\\Zarvo Audio\\VexoAudio\\General", "Param1", RawValue::Double(next));
+        if (ZarvoFX_IsConnectionActive(fx.Get()))
+            break;
+        unsent = next;
+    }
+    EXPECT_GE(starting.get()->Value(1).value_or(0), unsent);
+}
+
 TEST_F(EffectStandIn, GetsEveryValueOfTwoBusyClientsOnceAndWhole)
 {
     EffectProcess effect{{.samplePresets = false}};

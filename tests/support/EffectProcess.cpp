@@ -4,8 +4,6 @@
 #include "Platform/Win32/Module.h"
 #include "standins/effect/StandInEvents.h"
 
-#include <shlwapi.h>
-
 #include <fstream>
 #include <stdexcept>
 
@@ -18,12 +16,6 @@ void Require(bool condition, const std::string& failure)
 {
     if (!condition)
         throw std::runtime_error{"the stand-in effect " + failure};
-}
-
-void DeleteProductKeys()
-{
-    for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER})
-        SHDeleteKeyA(root, "SOFTWARE\\Zarvo Audio");
 }
 
 std::string CommandLine(const EffectBehaviour& behaviour)
@@ -66,16 +58,6 @@ std::vector<double> ValuesOf(const std::vector<std::string>& lines, std::string_
 }
 
 } // namespace
-
-CleanProductKeys::CleanProductKeys()
-{
-    DeleteProductKeys();
-}
-
-CleanProductKeys::~CleanProductKeys()
-{
-    DeleteProductKeys();
-}
 
 EffectProcess::EffectProcess(const EffectBehaviour& behaviour)
     : m_logPath{ModulePath(nullptr) + ".effect.log"}, m_job{CreateKillingJob()}

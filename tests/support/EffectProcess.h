@@ -2,21 +2,13 @@
 #pragma once
 
 #include "Platform/Win32/Handles.h"
+#include "tests/support/CleanProductKeys.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-// Deletes the product's keys from the real registry, now and when it goes. Another process cannot see a
-// ScratchRegistry, so a test with the stand-in effect declares one of these first.
-class CleanProductKeys
-{
-public:
-    CleanProductKeys();
-    ~CleanProductKeys();
-};
 
 struct EffectBehaviour
 {

@@ -1,4 +1,5 @@
 // The two controllers that stand on APO controllers: the sound-mode switch and the codec vendor's switch.
+#include "Platform/Vista/Shared/control/CodecVendorManager.h"
 #include "tests/Platform/Vista/Shared/control/ControlFixture.h"
 #include "tests/support/ScriptedAudio.h"
 
@@ -179,6 +180,15 @@ TEST_F(CodecVendorSwitch, SetsAndClearsItsBitInEverySoundModeOfTheFirstOutput)
     EXPECT_EQ(value, 0);
 }
 
+TEST_F(CodecVendorSwitch, KnowsItsEffectsByEitherNameAndNoOthers)
+{
+    EXPECT_TRUE(CCodecVendorManager::SetApoSubPresetBit("aporendergfx", 1));
+    EXPECT_TRUE(CCodecVendorManager::SetApoSubPresetBit("APOVVCaptureLFX", 1));
+    for (const char* other : {"APORenderDockA", "", static_cast<const char*>(nullptr)})
+        EXPECT_FALSE(CCodecVendorManager::SetApoSubPresetBit(other, 1));
+    EXPECT_EQ(Types("0,0"), (std::vector<uint32_t>{0x40, 0, 0x02, 0}));
+}
+
 TEST_F(CodecVendorSwitch, SwitchesOnOnlyWhileAVoiceCallProgramRecords)
 {
     const ScriptedSession call{L"Communicator.exe"};
@@ -208,6 +218,16 @@ TEST_F(CodecVendorSwitch, ServesTheStreamOfTheVendorsInternalDevice)
     EXPECT_EQ(GetRawValue(kProducts + "VexoAudio\\Stream1\\Presets\\User\\Mode 0,0,0", "Type"), RawValue::Dword(0x40));
     EXPECT_EQ(Types("0,0")[0], 0u);
     EXPECT_EQ(Running(manager, kVoiceCall), 1);
+}
+
+using CodecVendorSwitchWithoutPresets = WithEffect;
+
+TEST_F(CodecVendorSwitchWithoutPresets, WritesNothingAndSaysSo)
+{
+    ScriptedAudio audio;
+    audio.AddDevice(eCapture).sessions = {{L"Skype.exe"}};
+    EXPECT_FALSE(ZarvoFX_SetParameter(Handle{"CVManager"}, kVoiceCall, 1));
+    EXPECT_FALSE(KeyExists(ModeKey("0,0")));
 }
 
 } // namespace

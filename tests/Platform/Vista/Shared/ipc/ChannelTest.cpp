@@ -38,12 +38,7 @@ struct Client : CInterProcessComm
         return std::async(std::launch::async, &Client::SendText, this, text, timeoutMs);
     }
 
-    // On a thread of its own: the emulator that runs the 32-bit tests lets only the newest thread write debugger
-    // output.
-    bool TimesOut(const std::string& text, DWORD timeoutMs = kBrieflyMs)
-    {
-        return !StartSending(text, timeoutMs).get();
-    }
+    bool TimesOut(const std::string& text, DWORD timeoutMs = kBrieflyMs) { return !SendText(text, timeoutMs); }
 };
 
 bool IsStillWaiting(const std::future<bool>& send)
@@ -158,6 +153,7 @@ TEST(Channel, ReachesTheServersOfItsOwnModeOrElseOfEveryMode)
     for (const uint32_t mode : {0x01u, 0x02u, kNoMode})
     {
         Client client{mode};
+        SCOPED_TRACE(mode);
         auto send = client.StartSending("all");
         EXPECT_EQ(plain.Serve(3), "all");
         EXPECT_TRUE(IsStillWaiting(send));
@@ -241,7 +237,7 @@ TEST(Channel, WaitsOnlySoLongForTheMutexAndTakesOverAnAbandonedOne)
     Client client;
     const UniqueHandle mutex{OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, "Global\\Chan_Sync")};
     ASSERT_EQ(WaitForSingleObject(mutex.Get(), 0), WAIT_OBJECT_0);
-    EXPECT_TRUE(client.TimesOut("old"));
+    EXPECT_FALSE(client.StartSending("old", kBrieflyMs).get());
     ReleaseMutex(mutex.Get());
     std::thread{WaitForSingleObject, mutex.Get(), kPatienceMs}.join();
     EXPECT_EQ(server.memory.Bytes(1, 3), std::string(3, '\0'));

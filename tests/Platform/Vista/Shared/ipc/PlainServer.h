@@ -26,9 +26,9 @@ struct PlainBlock
 {
     PlainBlock(const std::string& name, DWORD size)
         : mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, name.c_str())},
-          existed{GetLastError() == ERROR_ALREADY_EXISTS}, view{MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0,
-                                                                              size)}
+          existed{GetLastError() == ERROR_ALREADY_EXISTS}
     {
+        view.Reset(MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, size));
     }
 
     std::string Bytes(size_t offset, size_t size) const { return {static_cast<char*>(view.Get()) + offset, size}; }
@@ -80,7 +80,6 @@ struct PlainServer
         return message;
     }
 
-    // Use one such thread at a time: the emulator that runs the 32-bit tests does not survive two.
     std::future<std::string> StartServing(size_t size, const std::string& answer = "")
     {
         return std::async(std::launch::async, &PlainServer::Serve, this, size, answer);
