@@ -104,9 +104,10 @@ void EffectProcess::Restart(const EffectBehaviour& behaviour)
     startup.hStdOutput = startup.hStdError = log.Get();
     PROCESS_INFORMATION process{};
     std::string commandLine = CommandLine(behaviour);
-    Require(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
-                           &startup, &process),
-            "could not be started: " + commandLine);
+    const bool created = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
+                                        nullptr, &startup, &process);
+    const DWORD error = GetLastError();
+    Require(created, FormatText("could not be started (error %lu): %s", error, commandLine.c_str()));
     const UniqueHandle thread{process.hThread};
     m_process.Reset(process.hProcess);
     AssignProcessToJobObject(m_job.Get(), m_process.Get());
