@@ -14,6 +14,7 @@ extern "C"
 
 // Life cycle, in the order of calling. ZP_CreateGUI may be called again, and then replaces the GUI.
 
+// Fails for a record that holds an instance already.
 long ZP_CreateInstance(PluginInstance* instance) noexcept;
 long ZP_CreateGUI(PluginInstance* instance) noexcept;
 // Fails for a subtype that has no panel.

@@ -18,8 +18,11 @@ void DeleteGUI(PluginInstance& instance)
 long ZP_CreateInstance(PluginInstance* instance) noexcept
 {
     return WithInstance(instance, [&] {
+        // The first instance would be lost, with its timer still running.
+        if (instance->algorithm)
+            return kErrFailed;
+
         instance->reserved = 0;
-        instance->algorithm = nullptr;
         ZTResContainerType* container = nullptr;
         const long attached = RMAttachResContainer(instance->resContainerID, &container);
 

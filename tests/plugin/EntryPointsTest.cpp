@@ -94,6 +94,7 @@ TEST_F(EntryPoints, WorkWithoutAGUIAndWithoutAWindow)
     PluginInstance instance;
     instance.componentInfo.subType = ZCFourCC{"TMAA"};
     ASSERT_EQ(library.ZP_CreateInstance(&instance), 0);
+    EXPECT_EQ(library.ZP_CreateInstance(&instance), -1) << "the record is in use";
     EXPECT_EQ(instance.algorithm->GetNumParams(), 54u);
     EXPECT_EQ(instance.algorithm->GetParam(PARAM_LOGO_VEXO_SPEECH)->name, "PARAM_LOGO_VEXO_SPEECH");
     EXPECT_EQ(instance.algorithm->GetParam(PARAM_BAND_3_FREQ)->defaultRealWorld, 1024) << "from Full Reset";
