@@ -37,3 +37,10 @@ bool ReportRatio(const char* name, Medians seconds, double maxRatio)
                 seconds.reference * 1e3, ratio, maxRatio, met ? "ok" : "MISSED");
     return met;
 }
+
+bool ReportFigure(const char* name, double figure, double limit, const char* unit)
+{
+    const bool met = figure <= limit;
+    std::printf("%-44s %9.3g %s, at most %g  %s\n", name, figure, unit, limit, met ? "ok" : "MISSED");
+    return met;
+}

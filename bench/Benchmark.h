@@ -20,3 +20,5 @@ Medians MeasureInTurns(int runs, const Work& measured, const Work& reference);
 
 // Prints one line with both medians, their ratio and the target, and answers whether the target is met.
 [[nodiscard]] bool ReportRatio(const char* name, Medians seconds, double maxRatio);
+// Likewise for a figure whose limit is the same on any machine.
+[[nodiscard]] bool ReportFigure(const char* name, double figure, double limit, const char* unit);

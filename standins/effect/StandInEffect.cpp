@@ -61,8 +61,9 @@ bool StandInEffect::Start()
     // Present first, then the registry: the other way round, a value stored between the two would be neither read nor
     // sent. Messages wait meanwhile.
     const std::scoped_lock lock{m_valuesMutex};
-    if (!m_runtimeData.Open(m_name.c_str(), true) || !Open(m_name, kEffectChannelMappingSize, kListen, kExclusive,
-                                                           kEffectChannelViewSize, kGlobal, kDefaultProcessingMode))
+    if (!m_lastValue.IsOpen() || !m_runtimeData.Open(m_name.c_str(), true) ||
+        !Open(m_name, kEffectChannelMappingSize, kListen, kExclusive, kEffectChannelViewSize, kGlobal,
+              kDefaultProcessingMode))
         return false;
     ReadStoredValues();
     return true;
@@ -148,6 +149,10 @@ void StandInEffect::SetValue(uint32_t id, double value)
 {
     ++m_valuesReceived;
     m_values[id] = value;
+
+    auto& last = *reinterpret_cast<LastValue*>(m_lastValue.Data());
+    last.value = value;
+    QueryPerformanceCounter(&last.time);
     Report("set " + Describe(id, value));
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Vista/Shared/ipc/APORuntimeData.h"
 #include "Platform/Vista/Shared/ipc/InterProcessComm.h"
 #include "Platform/Vista/Shared/registry/ApoTypes.h"
+#include "standins/effect/LastValue.h"
 
 #include <map>
 #include <mutex>
@@ -45,6 +46,7 @@ private:
     HANDLE m_listening;
     HANDLE m_stop;
     CAPORuntimeData m_runtimeData;
+    CNamedSharedMemory m_lastValue = OpenLastValueBlock(m_name);
     std::mutex m_valuesMutex;
     std::map<uint32_t, double> m_values;
     uint32_t m_messagesReceived = 0;
