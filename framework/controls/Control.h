@@ -51,7 +51,7 @@ public:
     ~cControl_X() override;
     void SetSelectionSelf() override;
 
-    // Puts the control on its parameters' lists, until Dispose or its end, and lays it out.
+    // Puts the control on its parameters' lists, until Dispose or its end, and lays it out. Throws DescriptionError.
     virtual long FinishCreate();
     virtual long FinishCreateSelf();
     virtual zvXML::CXMLElement* WriteToXMLSelf(zvXML::CXMLElement* element, cALGORITHM* algorithm) const;
@@ -172,6 +172,8 @@ protected:
     // The parameter that an attribute names. Both throw when there is none.
     static unsigned long FindParam(const AttributeReader& attributes, const char* name, cALGORITHM& algorithm);
     void RegisterParam(const AttributeReader& attributes, const char* name, cALGORITHM* algorithm);
+    // Null for a control that was not read from one.
+    const zvXML::CXMLElement* GetDescription() const { return m_description.get(); }
     // Writes the attributes and children that the control was read from.
     zvXML::CXMLElement* WriteDescription(zvXML::CXMLElement* element) const;
     // A text in the control's font, for a control that shows more than its caption.
@@ -212,7 +214,8 @@ protected:
     CZVImage m_reserved6;
     uint32_t m_reserved7 = 0;
     std::string m_name;
-    std::string m_reserved8[2];
+    std::string m_units;
+    std::string m_reserved8;
     uint32_t m_flags;
     uint32_t m_reserved9[2] = {};
     bool m_inGesture = false;

@@ -11,7 +11,7 @@ constexpr long kDefaultStepsPerRange = 100;
 
 bool StartsANumber(char32_t character)
 {
-    return std::u32string_view(U"0123456789+-.").find(character) != std::u32string_view::npos;
+    return std::u32string_view(U"0123456789+-.,").find(character) != std::u32string_view::npos;
 }
 
 } // namespace
@@ -130,7 +130,12 @@ BUFFER_HEADER* cControl_X::Key(ZCEventData* event, bool& handled)
 BUFFER_HEADER* cControl_X::KeySelf(ZCEventData* event, bool& handled)
 {
     const bool enter = event->GetKeyCode() == ZEKeyCode::Enter;
+    const bool space = event->GetCharacter() == U' ';
     handled = true;
+
+    // Held down, these would flip a switch back and forth, or start a program again and again.
+    if (event->IsRepeat() && (enter || space))
+        return nullptr;
     if (m_entry)
         return TextEntryKey(*event, handled);
 
@@ -139,7 +144,7 @@ BUFFER_HEADER* cControl_X::KeySelf(ZCEventData* event, bool& handled)
         BeginTextEntry();
         return enter ? nullptr : TextEntryKey(*event, handled);
     }
-    if (HasFlag(kClickable) && (enter || event->GetCharacter() == U' '))
+    if (HasFlag(kClickable) && (enter || space))
         return ActivateSelf(event);
 
     handled = HasFlag(kSteppable);
@@ -302,10 +307,10 @@ BUFFER_HEADER* cControl_X::AcceptTextEntry()
         return nullptr;
 
     // A text that was only looked at must not round the value, nor undo a change from elsewhere.
-    const TextEntry entry = *m_entry;
+    const std::optional<std::string> number = m_entry->WasEdited() ? m_entry->GetNumber(m_units) : std::nullopt;
     CancelTextEntry();
     ETranslateTextRetType result = kTextRefused;
-    return entry.WasEdited() ? EnterText(entry.GetText(), result) : nullptr;
+    return number ? EnterText(*number, result) : nullptr;
 }
 
 void cControl_X::CancelTextEntry()

@@ -23,6 +23,4 @@ private:
     uint32_t m_signed = false;
     ZURect<short> m_reservedRect;
     std::vector<uint32_t> m_reservedList;
-
-    std::string m_units;
 };

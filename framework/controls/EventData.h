@@ -97,6 +97,9 @@ public:
     void SetKeyCode(ZEKeyCode key) { m_keyCode = key; }
     char32_t GetCharacter() const { return m_character; }
     void SetCharacter(char32_t character) { m_character = character; }
+    // The key is being held, and this is not its first event.
+    bool IsRepeat() const { return m_repeat; }
+    void SetRepeat(bool repeat) { m_repeat = repeat; }
 
     // Indexed by EMouseButton. A press or release names only the button that changed.
     bool* GetMouseButtonPressed();
@@ -122,7 +125,8 @@ private:
     uint32_t m_reserved1[2] = {};
     bool m_buttons[kNumMouseButtons] = {};
     bool m_shift = false;
-    bool m_reserved2[4] = {};
+    bool m_repeat = false;
+    bool m_reserved2[3] = {};
     uint32_t m_reserved3[2] = {};
     ZCEventMessage m_systemMessage;
     bool m_modalWindowOnMouseDown = false;

@@ -37,6 +37,8 @@ long ZCGraph::FinishCreateSelf()
 {
     if (!GetLeadParam() || !GetLeadParam()->graphData)
         return kErrBadDescription;
+    if (!PrepareDrawing(GetGraphics()))
+        return kErrNoResource;
     LayOutPlot();
     return kNoErr;
 }
@@ -153,14 +155,19 @@ void ZCGraph::EraseBG(CGraphicManagerAbs& graphics)
     }
 }
 
-void ZCGraph::DrawCurve(CGraphicManagerAbs& graphics) const
+// The parameter's drawing outlives this GUI, so only a clone gets to know the graphic manager.
+std::unique_ptr<ZCGraphData> ZCGraph::PrepareDrawing(CGraphicManagerAbs& graphics) const
 {
     if (!GetLeadParam() || !GetLeadParam()->graphData)
-        return;
+        return nullptr;
+    std::unique_ptr<ZCGraphData> drawing(GetLeadParam()->graphData->Clone());
+    return drawing->FinishCreate(&graphics) == kNoErr ? std::move(drawing) : nullptr;
+}
 
-    // The parameter's drawing outlives this GUI, so only a clone gets to know the graphic manager.
-    const std::unique_ptr<ZCGraphData> drawing(GetLeadParam()->graphData->Clone());
-    if (drawing->FinishCreate(&graphics) != kNoErr)
+void ZCGraph::DrawCurve(CGraphicManagerAbs& graphics) const
+{
+    const std::unique_ptr<ZCGraphData> drawing = PrepareDrawing(graphics);
+    if (!drawing)
         return;
     drawing->SetDrawableRect(GetBoundsRect());
     drawing->SetView(m_axes, GetTheme().Zoom());

@@ -22,12 +22,12 @@ public:
     void FollowSelf() override;
     bool IsTextCut() const override;
 
-    void RequestGraphicRefresh() override;
-
     // Draws the markers.
     virtual void DrawDependents(CGraphicManagerAbs& graphics);
     // Draws what lies behind the curve: the plate, the grid and its labels.
     virtual void EraseBG(CGraphicManagerAbs& graphics);
+
+    void RequestGraphicRefresh() override;
 
 protected:
     // Places the plot, the labels and the markers, for the present rectangle and axes.
@@ -53,6 +53,8 @@ private:
                                                const AxisAttributes& names);
     ZURect<short> ColumnAt(double state) const;
     ZURect<short> RowAt(double state) const;
+    // Null without graph data, or when that lacks its image.
+    std::unique_ptr<ZCGraphData> PrepareDrawing(CGraphicManagerAbs& graphics) const;
     void DrawCurve(CGraphicManagerAbs& graphics) const;
 
     ZURect<short> m_reservedRects[2];

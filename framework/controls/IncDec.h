@@ -21,8 +21,9 @@ public:
     BUFFER_HEADER* ActivateSelf(ZCEventData* event) override;
     void FollowSelf() override;
 
-    void YourCallbackFunc() override;
     virtual BUFFER_HEADER* UpdateValue();
+
+    void YourCallbackFunc() override;
 
 private:
     // The delays are in seconds.

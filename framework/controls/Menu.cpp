@@ -78,10 +78,13 @@ std::optional<short> ZCMenu::Track(const ZCWindow& window, const ZURect<short>& 
                          placement.rcExclude.left, placement.rcExclude.bottom, window.GetHandle(), &placement);
 
     // The click on the anchor that closed the menu must not open it again.
-    MSG click{};
-    if (PeekMessageW(&click, window.GetHandle(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE) &&
-        click.message == WM_LBUTTONDOWN && PtInRect(&placement.rcExclude, click.pt))
-        PeekMessageW(&click, window.GetHandle(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
+    for (const UINT press : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONDBLCLK}})
+    {
+        MSG click{};
+        if (PeekMessageW(&click, window.GetHandle(), press, press, PM_NOREMOVE) && click.message == press &&
+            PtInRect(&placement.rcExclude, click.pt))
+            PeekMessageW(&click, window.GetHandle(), press, press, PM_REMOVE);
+    }
 
     if (command < 1 || static_cast<size_t>(command) > shown.m_itemIds.size())
         return std::nullopt;

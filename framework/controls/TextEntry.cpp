@@ -1,5 +1,8 @@
 #include "framework/controls/TextEntry.h"
 
+#include "Platform/Common/Text.h"
+#include "framework/core/Numbers.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -37,6 +40,21 @@ void TextEntry::Edit(const ZCEventData& key)
             ReplaceSelection({static_cast<char>(key.GetCharacter())});
         break;
     }
+}
+
+std::optional<std::string> TextEntry::GetNumber(std::string_view units) const
+{
+    std::string number = m_text;
+    std::erase(number, ' ');
+    if (number.size() > units.size() && EqualsIgnoreCase(number.substr(number.size() - units.size()), units))
+        number.resize(number.size() - units.size());
+
+    // In "20,000" the comma may as well part the thousands.
+    constexpr size_t kThousandsLength = std::string_view(",000").size();
+    if (number.size() > kThousandsLength && number[number.size() - kThousandsLength] == ',')
+        return std::nullopt;
+    std::ranges::replace(number, ',', '.');
+    return ParseNumber(number) ? std::optional{number} : std::nullopt;
 }
 
 void TextEntry::MoveCaret(size_t position, bool extendSelection)

@@ -3,7 +3,9 @@
 
 #include "framework/controls/EventData.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 class TextEntry
 {
@@ -17,6 +19,9 @@ public:
     void Edit(const ZCEventData& key);
 
     const std::string& GetText() const { return m_text; }
+    // The text as a plain number, without the units and with a point for a decimal comma. Nothing when it holds more
+    // than that, so that "16k" is not taken for 16.
+    std::optional<std::string> GetNumber(std::string_view units) const;
     bool WasEdited() const { return m_edited; }
     size_t GetCaret() const { return m_caret; }
     // The other end of the selection; the caret when nothing is selected.

@@ -18,19 +18,16 @@ CVuMeter_X::~CVuMeter_X() = default;
 
 long CVuMeter_X::FinishCreateSelf()
 {
-    return GetLeadParam() ? kNoErr : kErrBadDescription;
+    if (!GetLeadParam() || !GetDescription())
+        return kErrBadDescription;
+    ReadBar(AttributeReader(*GetDescription(), GetTheme()));
+    return kNoErr;
 }
 
-zvXML::CXMLElement* CVuMeter_X::WriteToXMLSelf(zvXML::CXMLElement* element, cALGORITHM*) const
-{
-    return WriteDescription(element);
-}
-
-void CVuMeter_X::ReadFromXMLSelf(const zvXML::CXMLElement* element, cALGORITHM*)
+void CVuMeter_X::ReadBar(const AttributeReader& attributes)
 {
     constexpr double kDefaultClipSize = 6;
 
-    const AttributeReader attributes(*element, GetTheme());
     m_trackColours = attributes.Colours("Track");
     m_barColours = attributes.Colours("Bar", kWhite);
     m_peakColour = attributes.Colour("Peak", kTransparent);
@@ -49,7 +46,8 @@ void CVuMeter_X::ReadFromXMLSelf(const zvXML::CXMLElement* element, cALGORITHM*)
     if (zones.size() % 2 != 0)
         attributes.Refuse("Zones");
     const sCONTROL_PARAM* param = GetLeadParam();
-    for (size_t i = 0; param && i < zones.size(); i += 2)
+    m_zones.clear();
+    for (size_t i = 0; i < zones.size(); i += 2)
     {
         const double state = param->RealWorldToState(attributes.ToNumber("Zones", zones[i]));
         m_zones.push_back({param->NormalizeState(state), attributes.ToColour("Zones", zones[i + 1])});

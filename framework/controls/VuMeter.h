@@ -12,8 +12,6 @@ public:
     ~CVuMeter_X() override;
 
     long FinishCreateSelf() override;
-    zvXML::CXMLElement* WriteToXMLSelf(zvXML::CXMLElement* element, cALGORITHM* algorithm) const override;
-    void ReadFromXMLSelf(const zvXML::CXMLElement* element, cALGORITHM* algorithm) override;
     bool DoYouIntersectSelf(const ZURect<short>& rect, ZCEventData* event) const override;
     void DrawSelf(CGraphicManagerAbs& graphics) override;
     void UpdatePointerSelf(unsigned long registration) override;
@@ -28,6 +26,7 @@ private:
         ZCRGBAColor colour;
     };
 
+    void ReadBar(const AttributeReader& attributes);
     bool IsVertical() const { return m_rect.Height() > m_rect.Width(); }
     int Length() const { return IsVertical() ? m_contentRect.Height() : m_contentRect.Width(); }
     int CountSegments() const;

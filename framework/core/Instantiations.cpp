@@ -7,6 +7,7 @@ template class ZCFixedString<63>;
 template class ZCFixedString<127>;
 template struct ZCFixedStringPair<63, 127>;
 template struct ZCPoint<short>;
+template struct ZCPoint<double>;
 template struct ZURect<short>;
 template struct ZURect<double>;
 template class TRanged<long>;

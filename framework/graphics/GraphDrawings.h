@@ -22,7 +22,7 @@ public:
     void ReadFromXML(const zvXML::CXMLElement* element) override;
     zvXML::CXMLElement* WriteToXML(zvXML::CXMLElement* element) const override;
 
-    ZARVO_API void SetFillColor(const ZCRGBAColor& colour) { m_fillColour = colour; }
+    ZARVO_API void SetFillColor(ZCRGBAColor& colour) { m_fillColour = colour; }
 
 private:
     ZCRGBAColor m_fillColour;

@@ -1,5 +1,6 @@
 #include "framework/gui/Dispatcher.h"
 
+#include "framework/core/Errors.h"
 #include "framework/graphics/Rectangles.h"
 
 #include <windows.h>
@@ -96,6 +97,7 @@ std::optional<ZEEventTypes> ReadMouseMessage(const MSG& message, ZCEventData& ev
 std::optional<ZEEventTypes> ReadKeyMessage(const MSG& message, ZCEventData& event)
 {
     event.SetShiftDown(GetKeyState(VK_SHIFT) < 0);
+    event.SetRepeat(message.message != WM_KEYUP && (HIWORD(message.lParam) & KF_REPEAT));
     if (message.message == WM_CHAR)
     {
         // Control characters have already come as keys.
@@ -150,7 +152,7 @@ long ZCDispatcherAbs::InstallEventHandler(void* owner, void* userData, Callback 
     m_owner = owner;
     m_userData = userData;
     m_callback = callback;
-    return 0;
+    return kNoErr;
 }
 
 bool ZCDispatcherAbs::Dispatch(ZEEventTypes type, ZCEventData& event)

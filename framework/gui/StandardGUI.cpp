@@ -135,12 +135,8 @@ long CStandardGUI_X::FinishCreate()
     });
     m_algorithm->Broadcaster()->insert(this);
 
-    for (cControl_X* control : m_controls)
-    {
-        if (const long error = control->FinishCreate())
-            return Fail(error, FormatText("<%s>: a parameter or graph that it needs is missing",
-                                          control->GetControlClass().c_str()));
-    }
+    if (const long error = FinishControls())
+        return error;
     BuildSelectableList();
     CreateUndoManager();
     if (const long error = m_algorithm->DefaultGUIFinishCreateSelf(this))
@@ -148,6 +144,24 @@ long CStandardGUI_X::FinishCreate()
 
     m_finished = true;
     SetRefresh();
+    return kNoErr;
+}
+
+long CStandardGUI_X::FinishControls()
+{
+    try
+    {
+        for (cControl_X* control : m_controls)
+        {
+            if (const long error = control->FinishCreate())
+                return Fail(error, FormatText("<%s>: a parameter, graph or image that it needs is missing",
+                                              control->GetControlClass().c_str()));
+        }
+    }
+    catch (const DescriptionError& error)
+    {
+        return Fail(kErrBadDescription, error.what());
+    }
     return kNoErr;
 }
 
@@ -175,8 +189,8 @@ long CStandardGUI_X::Fail(long error, const std::string& reason)
 void CStandardGUI_X::DropControls()
 {
     m_finished = false;
-    if (m_attachment.IsActive() && m_window && (m_pressedControl || m_selecting))
-        m_window->ReleaseMouse();
+    if (m_attachment.IsActive())
+        AbandonPress();
     m_attachment.End();
     m_selecting = false;
     m_hoveredControl = nullptr;

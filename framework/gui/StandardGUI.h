@@ -2,7 +2,8 @@
 // the host's events, and paints what has changed at the end of each event and of each idle call.
 //
 // All of it runs on the thread of the host's window, and may be entered again from a menu or message box that a control
-// opened. Results of type long are the codes of Errors.h. The algorithm must last until the GUI is disposed of.
+// opened, though not to rebuild or dispose of it. Results of type long are the codes of Errors.h. The algorithm must
+// last until the GUI is disposed of.
 #pragma once
 
 #include "framework/algorithm/UndoCommandPreset.h"
@@ -190,6 +191,7 @@ private:
     void Build(const zvXML::CXMLElement& description);
     void CreateGraphData();
     void AddControl(const zvXML::CXMLElement& element);
+    long FinishControls();
     long Fail(long error, const std::string& reason);
     void DropControls();
 
@@ -202,6 +204,8 @@ private:
     cControl_X* GetControl(unsigned long controller) const;
     cControl_X* EnabledControlAt(const ZCPoint<short>& point);
     void Hover(cControl_X* control, ZCEventData* event);
+    // Ends a press as a release outside every control would.
+    void AbandonPress();
     void EndDragSelection(ZCEventData* event);
 
     void BeginUndoStep();
@@ -217,7 +221,7 @@ private:
     bool m_selecting = false;
     bool m_finished = false;
     ZURect<short> m_selectRect;
-    uint8_t m_reserved4 = 0;
+    bool m_buttonDown = false;
     ZURect<short> m_reserved5;
     long m_error = kErrNotReady;
     std::vector<uint32_t> m_reserved6;

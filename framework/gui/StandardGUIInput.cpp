@@ -86,10 +86,15 @@ long CStandardGUI_X::DoKey(PluginInstance*, ZCEventData* event, bool& handled)
     return HandleEvent(event, [this, &handled](ZCEventData* local) { ModifyControlsOnKey(local, handled); });
 }
 
-void CStandardGUI_X::DeactivateWindow()
+void CStandardGUI_X::AbandonPress()
 {
     ZCEventData nowhere = EventAtNowhere();
     ModifyControlsOnMouseUp(&nowhere);
+}
+
+void CStandardGUI_X::DeactivateWindow()
+{
+    AbandonPress();
     if (cControl_X* focused = GetFocusedControl())
     {
         focused->CancelTextEntry();
@@ -108,10 +113,10 @@ void CStandardGUI_X::ModifyControlsOnMouseDown(ZCEventData* event, bool& handled
     }
 
     // A press whose release never came ends here.
-    ZCEventData nowhere = EventAtNowhere();
-    ModifyControlsOnMouseUp(&nowhere);
+    AbandonPress();
     if (m_window)
         m_window->TakeKeyboardFocus();
+    m_buttonDown = true;
 
     cControl_X* control = EnabledControlAt(event->GetPosition());
     Hover(control, event);
@@ -123,7 +128,7 @@ void CStandardGUI_X::ModifyControlsOnMouseDown(ZCEventData* event, bool& handled
     if (control)
         control->MouseDown(event, &m_dragTravel, handled);
 
-    if (event->GetModalWindowOnMouseDownFlag())
+    if (ZCEventData nowhere = EventAtNowhere(); event->GetModalWindowOnMouseDownFlag())
         Hover(nullptr, &nowhere);
     else if (handled)
         m_pressedControl = control;
@@ -131,6 +136,8 @@ void CStandardGUI_X::ModifyControlsOnMouseDown(ZCEventData* event, bool& handled
 
     if (!m_pressedControl && !m_selecting)
         EndUndoStep();
+    else if (!m_buttonDown)
+        AbandonPress(); // The press opened a message box, and its release has been and gone.
     else if (m_window)
         m_window->CaptureMouse();
 }
@@ -152,7 +159,10 @@ void CStandardGUI_X::ModifyControlsOnMouseDrag(ZCEventData* event)
 
 void CStandardGUI_X::ModifyControlsOnMouseUp(ZCEventData* event)
 {
-    if (!IsLeftButton(*event) || (!m_pressedControl && !m_selecting))
+    if (!IsLeftButton(*event))
+        return;
+    m_buttonDown = false;
+    if (!m_pressedControl && !m_selecting)
         return;
 
     // Giving up the capture sends a release of its own, and the control's action may open a message box: the press must

@@ -43,6 +43,16 @@ TEST_F(Controls, AHandleIsTakenWhereItIsAndShiftSlowsIt)
     EXPECT_EQ(algorithm.changes, (Changes{{kLevel, 10}, {kLevel, 20}}));
 }
 
+TEST_F(Controls, APressThatOpensAMessageBoxDoesNotBecomeADrag)
+{
+    Open(kLevelSlider);
+    algorithm.onChange = [this] { gui->DeactivateWindow(); };
+    Press(55, 20);
+    EXPECT_EQ(GetCapture(), nullptr);
+    MoveTo(75, 20);
+    EXPECT_EQ(algorithm.changes, (Changes{{kLevel, 40}}));
+}
+
 TEST_F(Controls, AVerticalSliderRisesAndFillsFromItsOrigin)
 {
     Open(R"(<Slider Rect="10 10 20 110" Parameter="GAIN" HandleSize="10" Origin="0" Track="#404040" Bar="#00FF00"/>)");
@@ -167,17 +177,19 @@ TEST_F(Controls, ATypedValueIsAcceptedDroppedOrRefused)
     EXPECT_EQ(enter("7", ZEKeyCode::Escape), "42 dB");
     EXPECT_EQ(enter("101", ZEKeyCode::Enter), "42 dB");
     EXPECT_EQ(enter("loud", ZEKeyCode::Enter), "42 dB");
+    EXPECT_EQ(enter("16k", ZEKeyCode::Enter), "42 dB");
+    EXPECT_EQ(enter("20,000", ZEKeyCode::Enter), "42 dB");
     EXPECT_EQ(enter("", ZEKeyCode::Enter), "42 dB");
-    EXPECT_EQ(enter("9", ZEKeyCode::Tab), "9 dB");
+    EXPECT_EQ(enter("9 db ", ZEKeyCode::Tab), "9 dB");
 
     // The focus is on the gain now, where a digit starts the entry.
-    Type("1.75");
+    Type("1,75");
     Key(ZEKeyCode::Left);
     Key(ZEKeyCode::Backspace);
     Key(ZEKeyCode::Home);
     Key(ZEKeyCode::Delete);
     Type("2");
-    EXPECT_EQ(Caption(1), "2.5");
+    EXPECT_EQ(Caption(1), "2,5");
     Click(150, 150);
     EXPECT_EQ(Caption(1), "+2.5");
 

@@ -80,6 +80,7 @@ TEST_F(Gui, RefusesAFaultyDescriptionAndStaysSafe)
         {R"(<Box Rect="0 0 9 9" Cursor="claw"/>)", "claw"},
         {R"(<Box Rect="0 0 9 9" Style="loop"/>)", "loop"},
         {R"(<Box Rect="0 0 9 9" Text="{what}"/>)", "what"},
+        {R"(<Meter Rect="0 0 9 9" Parameter="METER" Zones="-3"/>)", "Zones"},
         {R"(<Use Group="Loop"/>)", "Loop"},
         {R"(<Graph Rect="0 0 9 9" Parameter="LEVEL" ValueParameter="GAIN"/>)", "<Graph>"},
         {R"(<Marker Rect="0 0 9 9" Parameter="LEVEL" ValueParameter="GAIN"/>)", "<Marker>"},
@@ -202,6 +203,21 @@ TEST_F(Gui, ADragIsOneGestureAndOneUndoStep)
     bar.Broadcast_ExecuteRedo(1);
     EXPECT_EQ(algorithm.Value(kLevel), 30);
     EXPECT_EQ(algorithm.Value(kSwitch), 0);
+
+    // The host is not left with a gesture that never ends.
+    Press(95, 20);
+    gui->Dispose();
+    EXPECT_EQ(messages.back(), kExecReleaseParam);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(Gui, RefusesAGraphWhoseImageIsMissing)
+{
+    zvXML::CXMLElement& drawClass = *algorithm.GetParam(kCurve)->drawClass;
+    drawClass.SetAttrib("Type", "DrawClippedTexture");
+    drawClass.SetAttrib("Resource", "ABSENT");
+    EXPECT_EQ(OpenDescription(Panel(R"(<Graph Rect="0 0 9 9" Parameter="CURVE" ValueParameter="GAIN"/>)")),
+              kErrNoResource);
 }
 
 TEST_F(Gui, AnswersTheHostAboutItsControllers)
@@ -320,6 +336,21 @@ TEST_F(Dispatcher, ALostCaptureEndsAPressWithoutAClick)
     Message(WM_LBUTTONUP, 0, MAKELPARAM(20, 60));
     EXPECT_TRUE(algorithm.changes.empty());
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(Dispatcher, AHeldKeyGoesOnSteppingButClicksOnlyOnce)
+{
+    Open(kThreeControls);
+    const auto hold = [this](UINT message, WPARAM key) {
+        Message(message, key);
+        Message(message, key, MAKELPARAM(1, KF_REPEAT));
+    };
+    Message(WM_KEYDOWN, VK_TAB);
+    hold(WM_KEYDOWN, VK_RIGHT);
+    hold(WM_KEYDOWN, VK_TAB);
+    hold(WM_CHAR, ' ');
+    hold(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(algorithm.changes, (Changes{{kLevel, 1}, {kLevel, 2}, {kSwitch, 1}, {kSwitch, 0}}));
 }
 
 TEST_F(Dispatcher, ValidatesAPaintMessageAndNamesItsArea)
