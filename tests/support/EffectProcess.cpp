@@ -27,6 +27,29 @@ std::string CommandLine(const EffectBehaviour& behaviour)
            (behaviour.quiet ? " --quiet" : "");
 }
 
+// On a busy machine an emulated process now and then fails to start another.
+UniqueHandle StartProcess(std::string commandLine, HANDLE output)
+{
+    constexpr int kAttempts = 5;
+    constexpr DWORD kPauseMs = 500;
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = output;
+    PROCESS_INFORMATION process{};
+    for (int attempt = 1; !CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS,
+                                          nullptr, nullptr, &startup, &process);
+         ++attempt)
+    {
+        const DWORD error = GetLastError();
+        Require(attempt < kAttempts, FormatText("could not be started (error %lu): %s", error, commandLine.c_str()));
+        Sleep(kPauseMs);
+    }
+    const UniqueHandle thread{process.hThread};
+    return UniqueHandle{process.hProcess};
+}
+
 // Ends the effect also when the test crashes.
 UniqueHandle CreateKillingJob()
 {
@@ -98,18 +121,7 @@ void EffectProcess::Restart(const EffectBehaviour& behaviour)
     const UniqueHandle started{CreateEventA(nullptr, TRUE, FALSE, kStandInStartedEvent)};
     Require(log && started && GetLastError() != ERROR_ALREADY_EXISTS, "is running already, or has no log");
 
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = log.Get();
-    PROCESS_INFORMATION process{};
-    std::string commandLine = CommandLine(behaviour);
-    const bool created = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
-                                        nullptr, &startup, &process);
-    const DWORD error = GetLastError();
-    Require(created, FormatText("could not be started (error %lu): %s", error, commandLine.c_str()));
-    const UniqueHandle thread{process.hThread};
-    m_process.Reset(process.hProcess);
+    m_process = StartProcess(CommandLine(behaviour), log.Get());
     AssignProcessToJobObject(m_job.Get(), m_process.Get());
 
     const HANDLE outcomes[] = {started.Get(), m_process.Get()};
