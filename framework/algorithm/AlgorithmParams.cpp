@@ -53,7 +53,13 @@ long cALGORITHM::SetParamState(unsigned long param, double state)
     const sCONTROL_PARAM* record = GetParam(param);
     if (!record)
         return kErrOutOfRange;
-    return std::isfinite(state) ? ChangeParam(param, record->ValueFromState(state)) : kErrBadArgument;
+    if (!std::isfinite(state))
+        return kErrBadArgument;
+
+    const bool outsideScale = state < record->scaleInfo.minState || state > record->scaleInfo.maxState;
+    if (outsideScale && record->handlerChecksState)
+        return ChangeParam(param, {state, state});
+    return ChangeParam(param, record->ValueFromState(state));
 }
 
 long cALGORITHM::UpdateParamRealWorld(unsigned long param, double realWorld)

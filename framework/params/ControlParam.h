@@ -165,4 +165,7 @@ struct ZARVO_API sCONTROL_PARAM
     std::optional<zvXML::CXMLElement> drawClass;
     std::shared_ptr<ZCGraphData> graphData;
     std::vector<cControl_X*> controls;
+
+    // A state outside the scale then reaches HandleParamChange as it is, and the handler puts a valid one back.
+    bool handlerChecksState = false;
 };

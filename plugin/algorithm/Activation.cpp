@@ -104,6 +104,7 @@ void CVexoAudioKaTAlg::ReadEffectState()
 
     InitTypeMasks();
     PullMappedParameters(ValueSource::Current);
+    ShowDefaultsOfUnknownBands();
     RedrawEqualiser();
 }
 

@@ -42,7 +42,8 @@ void CVexoAudioKaTAlg::InitEqualiser()
     }
 }
 
-void CVexoAudioKaTAlg::RecalcCoefficients(int channelSet, int band)
+// Also corrects the parameters: the frequency to its limit, and the switches' states to their values.
+BandSettings CVexoAudioKaTAlg::TakeBandSettings(int band)
 {
     const auto field = [&](BandField which) -> sCONTROL_PARAM& { return Param(BandParameter(band, which)); };
     const EPluginSetup setup = m_activeSetup;
@@ -56,13 +57,25 @@ void CVexoAudioKaTAlg::RecalcCoefficients(int channelSet, int band)
     field(BandField::State).state[setup] = on;
     field(BandField::Type).state[setup] = type;
 
-    const BandSettings settings{.on = on != 0,
-                                .type = type,
-                                .frequency = frequency.realWorld[setup],
-                                .gain = field(BandField::Gain).realWorld[setup],
-                                .q = field(BandField::Q).realWorld[setup],
-                                .frequencyState = ToWholeNumber(frequency.state[setup])};
-    m_equalisers[setup][channelSet].SetBand(band, settings, GetSampleRate(), IsNative());
+    return {.on = on != 0,
+            .type = type,
+            .frequency = frequency.realWorld[setup],
+            .gain = field(BandField::Gain).realWorld[setup],
+            .q = field(BandField::Q).realWorld[setup],
+            .frequencyState = ToWholeNumber(frequency.state[setup])};
+}
+
+void CVexoAudioKaTAlg::RecalcCoefficients(int channelSet, int band)
+{
+    m_equalisers[m_activeSetup][channelSet].SetBand(band, TakeBandSettings(band), GetSampleRate(), IsNative());
+}
+
+void CVexoAudioKaTAlg::RecalcAsShelf(int channelSet, int band, ShelfSide side)
+{
+    BandSettings settings = TakeBandSettings(band);
+    m_equalisers[m_activeSetup][channelSet].SetShelf(band, side, settings, GetSampleRate(), IsNative());
+    Param(BandParameter(band, BandField::Q)).SetRealWorldAndUpdate(settings.q, m_activeSetup);
+    MarkChanged(PARAM_GRAPH_PEQ);
 }
 
 void CVexoAudioKaTAlg::OnBandChanged(uint32_t bandParameter)
@@ -75,8 +88,12 @@ long CVexoAudioKaTAlg::RecalcAllCoefficients()
 {
     for (int channelSet = 0; channelSet < kChannelSetCount; ++channelSet)
     {
+        m_equalisers[m_activeSetup][channelSet].ClearGainScale();
         for (int band = 0; band < kBandCount; ++band)
-            RecalcCoefficients(channelSet, band);
+        {
+            if (TakesPart(band))
+                RecalcCoefficients(channelSet, band);
+        }
     }
     MarkChanged(PARAM_GRAPH_PEQ);
     return kNoErr;
@@ -101,8 +118,11 @@ long CVexoAudioKaTAlg::UpdateGraph(long parameter)
 void CVexoAudioKaTAlg::UpdateGraphPoints()
 {
     const std::span<ZCPoint<short>> points = Param(PARAM_GRAPH_PEQ).GetGraphPoints(m_activeSetup);
+    if (points.empty())
+        return;
+
     const sCONTROL_PARAM& gain = Param(PARAM_BAND_1_GAIN);
-    const Response response = m_equalisers[m_activeSetup][0].ComputeResponse(m_frequencyAxis);
+    const Response& response = m_equalisers[m_activeSetup][0].UpdateResponse(m_frequencyAxis);
     for (std::size_t index = 0; index < std::min(points.size(), response.size()); ++index)
         points[index].y = static_cast<short>(gain.RealWorldToState(response[index]));
 }

@@ -141,8 +141,11 @@ std::optional<std::wstring> CVexoAudioKaTAlg::FindDeviceMessage()
     if (m_audioProperties.AreEffectsDisabled())
         return LoadText(IDS_ENHANCEMENT_DISABLED, kMessageCapacity);
     if (!IsFormatSupported())
+    {
+        m_audioProperties.Refresh();
         return WithNumber(LoadText(IDS_STEREO_ONLY, kMessageCapacity),
                           m_audioProperties.GetMixFormat().Format.nChannels);
+    }
     if (!IsActiveModeEnabled())
         return LoadText(IDS_INTERNAL_SPEAKERS_ONLY, kMessageCapacity);
     return std::nullopt;
@@ -168,16 +171,37 @@ void CVexoAudioKaTAlg::PullParameter(ValueSource source, uint32_t parameter, uin
     if (parameter == PARAM_VEXOAUDIO_ACTIVE || IsTypeParameter(parameter))
         return;
 
+    if (const std::optional<double> value = ReadFromEffect(source, effectId, mode))
+        ShowValue(parameter, *value);
+}
+
+// The bands' initial values are only placeholders: they end in a low-pass that lets nothing through.
+void CVexoAudioKaTAlg::ShowDefaultsOfUnknownBands()
+{
+    const Mode mode = GetShownMode();
+    for (const auto& [parameter, effectId] : m_effectIds)
+    {
+        if (IsBandParameter(parameter) && !ReadFromEffect(ValueSource::Current, effectId, mode))
+            ShowValue(parameter, Param(parameter).defaultRealWorld);
+    }
+}
+
+std::optional<double> CVexoAudioKaTAlg::ReadFromEffect(ValueSource source, uint32_t effectId, Mode mode) const
+{
     const auto read =
         source == ValueSource::Defaults ? ZarvoFX_Preset_GetDefaultParameter : ZarvoFX_Preset_GetParameter;
     double value = 0.0;
     if (!read(m_mainEffect.Get(), effectId, &value, mode.output, mode.sound) || !std::isfinite(value))
-        return;
+        return std::nullopt;
+    return value;
+}
 
+// The host hears of the new value; the effect does not.
+void CVexoAudioKaTAlg::ShowValue(uint32_t parameter, double value)
+{
     if (value != ValueOf(parameter))
     {
-        Param(parameter).realWorld[m_activeSetup] = value;
-        Param(parameter).UpdateStateFromRealWorld(m_activeSetup);
+        Param(parameter).SetRealWorldAndUpdate(value, m_activeSetup);
         Touch(parameter);
         NotifyParamValue(parameter);
         Release(parameter);

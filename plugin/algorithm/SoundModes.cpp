@@ -165,6 +165,7 @@ void CVexoAudioKaTAlg::BuildSoundModeMenu()
                         false, false, false);
         }
         selector.SetScaleToggle(CountSoundModes(shown.output));
+        selector.handlerChecksState = true; // A number that names no mode must not select the nearest one.
     }
     ShowSoundMode(shown);
 }
@@ -208,7 +209,8 @@ bool CVexoAudioKaTAlg::SelectSoundMode(int32_t sound)
     const Mode after{before.output, m_storedSoundMode};
     PullTypeParameters();
     StoreTypeMask(after);
-    ShowSoundMode(after);
+    ShowChoice(PARAM_LABEL_SPEAKERS, after.sound);
+    SetSoundModeLabel(GetModeName(after));
 
     // The new mode has its own leveler switch, and may be bypassed.
     UpdateControlAvailability();
@@ -254,6 +256,17 @@ void CVexoAudioKaTAlg::SyncWithActivePreset()
     PullMappedParameters(ValueSource::Current);
     UpdateControlAvailability();
     RedrawEqualiser();
+}
+
+// The mode and its type are the effect's, whichever setup is active, and they decide which controls are available.
+void CVexoAudioKaTAlg::OnActiveSetupChanged()
+{
+    if (!m_connected)
+        return;
+
+    ShowSoundMode(GetShownMode());
+    PullTypeParameters();
+    UpdateControlAvailability();
 }
 
 void CVexoAudioKaTAlg::RevertEffectiveMode()

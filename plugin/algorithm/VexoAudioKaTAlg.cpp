@@ -38,10 +38,12 @@ CVexoAudioKaTAlg::CVexoAudioKaTAlg(const ZarvoComponentInfo& component, ZTResCon
     CRegistryEx{CRegistryEx::MachineSettings{}}.GetOptions(m_options);
     auto& [group, reserved, index] = m_installedGuiType;
     ReadGuiType(group, reserved[0], reserved[1], index);
+    cALGORITHM::Broadcaster()->insert(&m_setupListener);
 }
 
 CVexoAudioKaTAlg::~CVexoAudioKaTAlg()
 {
+    cALGORITHM::Broadcaster()->remove(&m_setupListener);
     m_mainEffect.Reset();
     m_secondEffect.Reset();
 }

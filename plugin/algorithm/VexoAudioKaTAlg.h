@@ -76,6 +76,10 @@ public:
     bool HasTooltip() const { return m_tooltip.Exists(); }
     void SetSliderDragging(bool dragging) { m_sliderDragging = dragging; }
 
+    // A caller may put these around a series of changes. The panel paints only when idle, so they have nothing to do.
+    void BeginPanelUpdate() {}
+    void EndPanelUpdate() {}
+
     // Calls the callback that the host left in its window record; 0 when it left none.
     long CallHost(long first, long second, void* third) const;
 
@@ -96,6 +100,9 @@ public:
                                                    double& value) const override;
     BUFFER_HEADER* CreateProcessBuffers() override;
     void AdjustBufferSizes() override;
+
+    // Draws a band as a shelf until it is next recalculated, and brings its Q within a shelf's limits.
+    void RecalcAsShelf(int channelSet, int band, ShelfSide side);
 
     // PanelMeters.cpp
 
@@ -145,6 +152,14 @@ private:
         uint8_t index = 0;
     };
 
+    struct SetupListener final : ZCAlgorithmListener
+    {
+        explicit SetupListener(CVexoAudioKaTAlg& owner) : algorithm{owner} {}
+        void ActiveSetupChanged(EPluginSetup) override { algorithm.OnActiveSetupChanged(); }
+
+        CVexoAudioKaTAlg& algorithm;
+    };
+
     // VexoAudioKaTAlg.cpp. Values are those of the active setup.
     sCONTROL_PARAM& Param(uint32_t parameter) { return m_params.at(parameter); }
     double ValueOf(uint32_t parameter) const { return m_params.at(parameter).realWorld[m_activeSetup]; }
@@ -185,6 +200,9 @@ private:
     void RestoreFactorySettings();
     void PullMappedParameters(ValueSource source);
     void PullParameter(ValueSource source, uint32_t parameter, uint32_t effectId, Mode mode);
+    void ShowDefaultsOfUnknownBands();
+    std::optional<double> ReadFromEffect(ValueSource source, uint32_t effectId, Mode mode) const;
+    void ShowValue(uint32_t parameter, double value);
 
     // SoundModes.cpp
     int32_t GetActiveOutputMode() const;
@@ -207,6 +225,7 @@ private:
     bool SelectSoundMode(int32_t sound);
     bool SwitchSoundMode(Mode mode);
     void SyncWithActivePreset();
+    void OnActiveSetupChanged();
     void RevertEffectiveMode();
 
     // PresetTypes.cpp
@@ -227,6 +246,7 @@ private:
 
     // EqualiserGraph.cpp
     void InitEqualiser();
+    BandSettings TakeBandSettings(int band);
     void RecalcCoefficients(int channelSet, int band);
     void OnBandChanged(uint32_t bandParameter);
     void RedrawEqualiser();
@@ -290,4 +310,5 @@ private:
     int32_t m_storedOutputMode = kActiveMode;
     int32_t m_storedSoundMode = kActiveMode;
     uint32_t m_storedTypeMask = 0;
+    SetupListener m_setupListener{*this};
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -38,6 +40,37 @@ TEST_F(Algorithm, ClaimsTheBuffersOfSixSections)
     ASSERT_TRUE(states && states->next);
     EXPECT_EQ(states->numItems, 56);
     EXPECT_EQ(states->next->type, 100);
+}
+
+TEST_F(Algorithm, AShelfLimitsItsBandsQAndShowsInTheCurve)
+{
+    ASSERT_NO_FATAL_FAILURE(Create("TMAA"));
+    algorithm->ResetToDefaults();
+    algorithm->UpdateParamRealWorld(PARAM_BAND_3_GAIN, 3);
+    algorithm->UpdateParamRealWorld(PARAM_BAND_3_Q, 3);
+    algorithm->RecalcAsShelf(0, 2, ShelfSide::Above);
+    algorithm->UpdateGraph(PARAM_GRAPH_PEQ);
+
+    EXPECT_DOUBLE_EQ(algorithm->GetParam(PARAM_BAND_3_Q)->realWorld[kSetupA], std::sqrt(2.0));
+    const auto curve = algorithm->GetParam(PARAM_GRAPH_PEQ)->GetGraphPoints(kSetupA);
+    EXPECT_NEAR(curve.front().y, 500, 1);
+    EXPECT_NEAR(curve.back().y, 750, 1);
+}
+
+TEST_F(Algorithm, LeavesTheThreadInTheApartmentThatItFound)
+{
+    const auto apartmentAfterUse = [&] {
+        CVexoAudioKaTAlg{{ZCFourCC{"TMAA"}}, &resources};
+        APTTYPE type = APTTYPE_CURRENT;
+        APTTYPEQUALIFIER qualifier;
+        CoGetApartmentType(&type, &qualifier);
+        return type;
+    };
+    EXPECT_EQ(apartmentAfterUse(), APTTYPE_CURRENT) << "none";
+
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+    EXPECT_EQ(apartmentAfterUse(), APTTYPE_MTA);
+    CoUninitialize();
 }
 
 TEST_F(Algorithm, TheLastDragClientWithASizeDecidesTheCaptionHeight)

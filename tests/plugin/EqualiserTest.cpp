@@ -81,7 +81,7 @@ TEST(Equaliser, TheCurveIsTheSumOfTheCookbookFilters)
                 equaliser.SetBand(band, bands[band], kRate, native);
             EXPECT_EQ(equaliser.GetShiftWord() == 0, native);
 
-            const Response response = equaliser.ComputeResponse(MakeAxis());
+            const Response response = equaliser.UpdateResponse(MakeAxis());
             for (std::size_t point = 0; point + 1 < kGraphPointCount; ++point)
             {
                 double expected = 0;
@@ -103,11 +103,11 @@ TEST(Equaliser, TheCurveStaysFiniteAndRecoversWithTheNextSoundValue)
     {
         Equaliser equaliser;
         equaliser.SetBand(4, settings, kRate, true);
-        for (const float decibels : equaliser.ComputeResponse(axis))
+        for (const float decibels : equaliser.UpdateResponse(axis))
             ASSERT_LE(std::abs(decibels), kResponseLimit);
 
         equaliser.SetBand(4, {true, 0, FrequencyOf(50), 6, 1}, kRate, true);
-        EXPECT_NEAR(equaliser.ComputeResponse(axis)[50], 6, 1e-4);
+        EXPECT_NEAR(equaliser.UpdateResponse(axis)[50], 6, 1e-4);
     }
 }
 
@@ -124,6 +124,36 @@ TEST(Equaliser, ShelvesAndFirstOrderSectionsHaveTheirGainsWhereTheyShould)
 
     const BIQUAD both = DoubleOrd1(DesignFirstOrderLowPass(kRate, 1000), DesignFirstOrderHighPass(kRate, 1000));
     EXPECT_NEAR(GainAt(both, 1000), 20 * std::log10(0.5), 1e-6);
+}
+
+TEST(Equaliser, ASectionReplacesOnlyItsOwnShareOfTheTotal)
+{
+    const FrequencyAxis axis = MakeAxis();
+    Equaliser equaliser;
+    equaliser.SetBand(1, {true, 0, FrequencyOf(50), -4, 1, 505}, kRate, true);
+    equaliser.SetBand(2, {true, 0, FrequencyOf(50), 6, 1, 5000}, kRate, true);
+    EXPECT_NEAR(equaliser.GetResponseAtOwnFrequency(1), -4, 1e-6);
+    EXPECT_EQ(equaliser.UpdateSectionResponse(1, axis), 0) << "the other band is not in the total yet";
+    EXPECT_NEAR(equaliser.UpdateSectionResponse(2, axis), 2, 1e-4);
+
+    equaliser.SetBand(1, {}, kRate, true);
+    EXPECT_NEAR(equaliser.UpdateSectionResponse(1, axis), 6, 1e-4);
+    EXPECT_EQ(equaliser.GetSectionResponse(1), Response{});
+}
+
+TEST(Equaliser, TheHelpersKeepToTheirLimits)
+{
+    EXPECT_EQ(LimitToBandRange(0, 5), 5);
+    EXPECT_EQ(LimitToBandRange(0, 200), 128);
+    EXPECT_EQ(LimitToBandRange(2, 200), 512);
+    EXPECT_EQ(LimitToBandRange(3, 30000), 8192);
+    EXPECT_EQ(LimitToBandRange(4, 30000), 30000);
+
+    BIQUAD section = DesignPeaking(kRate, 1000, 6, 1);
+    EXPECT_EQ(LargestFeedForward(section), 1);
+    EXPECT_EQ(LargestFeedForward({.c0 = 0.25, .c1 = -2, .c2 = 0.5}), 0.5);
+    CancelPoles(section);
+    EXPECT_NEAR(GainAt(section, 1000), 0, 1e-9);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // From the user's hand to the registry and the effect, and back.
 #include "tests/plugin/PanelFixture.h"
 
+#include "tests/support/ReadOnlyKey.h"
 #include "tests/support/Tooltips.h"
 
 #include <algorithm>
@@ -28,10 +29,7 @@ TEST_F(PanelControls, ADragReachesTheRegistryAndTheEffectAndOutlivesThePanel)
         TestPanel panel;
         EXPECT_EQ(panel.Value(PARAM_BASS_INTENSITY), 55);
 
-        panel.PressAndDrag(PARAM_BASS_INTENSITY, 0.8);
-        EXPECT_EQ(ShownTooltipText(), L"80");
-        panel.Release();
-        EXPECT_EQ(ShownTooltipText(), L"");
+        panel.Drag(PARAM_BASS_INTENSITY, 0.8);
         ExpectEverywhere(4, 80);
 
         effect.TakeMessages();
@@ -130,17 +128,56 @@ TEST_F(PanelControls, TheMenuSwitchesTheSoundModeOfBothEffects)
     EXPECT_EQ(effect.TakeMessages(), Texts{});
 }
 
-TEST_F(PanelControls, ASoundModeThatDoesNotExistLeavesTheOneInForceShowing)
+TEST_F(PanelControls, ASoundModeThatDoesNotExistOrIsRefusedLeavesTheOneInForceShowing)
+{
+    ZarvoFX_Preset_SetActive(otherClient.Get(), 0, 1);
+    const ReadOnlyKey refused{ModeKey(0, 2)};
+    TestPanel panel;
+    for (const long sound : {-1, 4, 2})
+    {
+        panel.Set(PARAM_LABEL_SPEAKERS, sound);
+        EXPECT_EQ(panel.Value(PARAM_LABEL_SPEAKERS), 1) << sound;
+        EXPECT_EQ(panel.SoundModeLabel(), "Movies") << sound;
+        EXPECT_EQ(GetRawValue(kGeneralKey, "ActiveSoundMode"), RawValue::Dword(1)) << sound;
+    }
+}
+
+TEST_F(PanelControls, TheOtherSetupShowsTheModeInForceAndWhatItAllows)
 {
     TestPanel panel;
-    for (const double sound : {-1.0, 4.0})
-    {
-        panel.Param(PARAM_LABEL_SPEAKERS).realWorld[kSetupA] = sound;
-        panel.Instance()->algorithm->HandleParamChange(PARAM_LABEL_SPEAKERS);
-        EXPECT_EQ(panel.Value(PARAM_LABEL_SPEAKERS), 0);
-        EXPECT_EQ(panel.SoundModeLabel(), "Music");
-        EXPECT_EQ(GetRawValue(kGeneralKey, "ActiveSoundMode"), RawValue::Dword(0));
-    }
+    const auto changeTo = [&](ZCFourCC setup) {
+        effect.TakeMessages();
+        CALL_ENTRY(panel, ZP_SetActiveSetupType, setup);
+        panel.Host().Idle();
+        EXPECT_EQ(effect.TakeMessages(), Texts{});
+    };
+    panel.Set(PARAM_LABEL_SPEAKERS, 1);
+    changeTo(kSetupBCode);
+    EXPECT_EQ(panel.Value(PARAM_LABEL_SPEAKERS), 1);
+    EXPECT_EQ(panel.Value(PARAM_LEVELER_ACTIVE), 1);
+    EXPECT_FALSE(panel.Control(PARAM_LEVELER_MIDNIGHT).IsDisabled());
+
+    panel.Click(PARAM_VEXOAUDIO_ACTIVE);
+    changeTo(kSetupACode);
+    EXPECT_EQ(panel.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+    EXPECT_TRUE(panel.Control(PARAM_BASS_INTENSITY).IsDisabled());
+
+    panel.Click(PARAM_VEXOAUDIO_ACTIVE);
+    changeTo(kSetupBCode);
+    EXPECT_EQ(panel.Value(PARAM_VEXOAUDIO_ACTIVE), 0);
+    EXPECT_FALSE(panel.Control(PARAM_BASS_INTENSITY).IsDisabled());
+}
+
+TEST(PanelWithoutPresets, IsDisabledAndDrawsAFlatCurve)
+{
+    const CleanProductKeys keys;
+    ScriptedAudio audio;
+    audio.AddDevice();
+    TestPanel panel;
+    EXPECT_TRUE(panel.Control(PARAM_BAND_1_GAIN).IsDisabled());
+    EXPECT_EQ(panel.SoundModeLabel(), "");
+    for (const double frequency : {16, 1000, 22000})
+        EXPECT_NEAR(CurveAt(panel, frequency), 0, 0.02) << frequency;
 }
 
 TEST_F(PanelControls, TheMasterSwitchBypassesEveryModeAndKeepsTheUpperTypeBits)
@@ -243,9 +280,10 @@ TEST_F(PanelControls, AnUnsupportedFormatDisablesThePanelAndSaysWhy)
     speakers.SetMixFormat(6, 48000, 16);
     ASSERT_TRUE(panel.WaitUntil(isDisabled));
 
+    speakers.SetMixFormat(8, 48000, 16); // The timer has not seen this one.
     const ShownBox box = panel.ClickAndAnswer(PARAM_VEXOAUDIO_ACTIVE, IDOK);
     EXPECT_EQ(box.title, "VexoAudio 4.0");
-    EXPECT_EQ(box.text, "VexoAudio supports stereo output only.\r\nThe system is currently configured to 6 channels.");
+    EXPECT_EQ(box.text, "VexoAudio supports stereo output only.\r\nThe system is currently configured to 8 channels.");
     EXPECT_EQ(panel.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
     ExpectType(0, 0, 0x04);
 

@@ -2,8 +2,11 @@
 #include "tests/plugin/PanelFixture.h"
 
 #include "Platform/Vista/Shared/ipc/MeterIPC.h"
+#include "framework/controls/Slider.h"
 #include "framework/gui/StandardGUI.h"
+#include "tests/plugin/system/LaunchWitness.h"
 #include "tests/support/HeldMouseButton.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/Tooltips.h"
 
 #include <limits>
@@ -105,6 +108,46 @@ TEST_F(PanelWindow, TheLauncherShowsTheInstalledProduct)
               " Zarvo VexoVolume SD delivers\n studio quality sound for an\n enhanced listening experience.");
     EXPECT_EQ(panel.Param(PARAM_LOGO_VEXO_AUDIO).GetDisabledMode(kSetupA), 1);
     EXPECT_EQ(panel.Param(PARAM_LOGO_VEXO_VOLUME_SD).GetDisabledMode(kSetupA), 0);
+}
+
+TEST_F(PanelWindow, TheLaunchersButtonStartsTheConfiguredProgramEachTime)
+{
+    const LaunchWitness witness;
+    const ScratchFolder folder;
+    PutRawValue(kGeneralKey, "VexoAudioControl", RawValue::Text(witness.PlaceRecorder(folder.PathOf("My Panel.exe"))));
+    TestPanel panel{{.guiCode = "TMLA"}};
+    for (int click = 0; click < 2; ++click)
+    {
+        panel.Click(PARAM_LAUNCH_VEXOAUDIO_TAMSK);
+        EXPECT_EQ(witness.WaitForStart(), "My Panel.exe|");
+    }
+}
+
+TEST_F(PanelWindow, APressedSliderShowsItsWholeValueBesideItsThumb)
+{
+    TestPanel panel;
+    const std::tuple<uint32_t, double, const wchar_t*> cases[] = {
+        {PARAM_BASS_INTENSITY, 0.05, L"5"}, {PARAM_BASS_INTENSITY, 1.0, L"100"}, {PARAM_BAND_2_GAIN, 0.19, L"-3"}};
+    for (const auto& [parameter, fraction, text] : cases)
+    {
+        panel.PressAndDrag(parameter, fraction);
+        EXPECT_EQ(ShownTooltipText(), text);
+
+        RECT tooltip{};
+        for (const HWND window : TooltipWindows())
+        {
+            if (IsWindowVisible(window))
+                GetWindowRect(window, &tooltip);
+        }
+        POINT edge{tooltip.right, (tooltip.top + tooltip.bottom) / 2};
+        ScreenToClient(panel.Window(), &edge);
+        const ZURect<short> thumb = static_cast<CSlider_X&>(panel.Control(parameter, "TooltipSlider")).GetThumbRect();
+        EXPECT_NEAR(edge.x, thumb.left, 1) << text; // The tooltip adds its border.
+        EXPECT_NEAR(edge.y, thumb.top + thumb.Height() / 2, 1) << text;
+
+        panel.Release();
+        EXPECT_EQ(ShownTooltipText(), L"");
+    }
 }
 
 TEST_F(PanelWindow, ASecondGUIWorksLikeTheFirst)

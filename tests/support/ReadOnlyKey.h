@@ -1,4 +1,5 @@
-// A key below HKEY_LOCAL_MACHINE whose values nobody may change while this lives. Use it inside a ScratchRegistry.
+// A key below HKEY_LOCAL_MACHINE whose values nobody may change while this lives.
+// Use it inside a ScratchRegistry, or on a key of CleanProductKeys.
 #pragma once
 
 #include "Platform/Win32/Handles.h"

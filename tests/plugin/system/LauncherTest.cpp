@@ -1,7 +1,6 @@
 #include "plugin/system/Launcher.h"
 
-#include "Platform/Win32/Module.h"
-#include "tests/plugin/system/LaunchRecorder.h"
+#include "tests/plugin/system/LaunchWitness.h"
 #include "tests/support/ReadOnlyKey.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchRegistry.h"
@@ -18,48 +17,15 @@ constexpr char kGeneralKey[] = "SOFTWARE\\Zarvo Audio\\VexoAudio\\General";
 constexpr char kGedroKey[] = "SOFTWARE\\Gedro\\Audio\\GUI_INFORMATION";
 const std::string kControlProgram = sizeof(void*) == 8 ? "VexoAudioControl64.exe" : "VexoAudioControl.exe";
 
-UniqueWindow MakeWindow(const char* className, const char* title)
-{
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = className;
-    RegisterClassA(&windowClass);
-    return UniqueWindow{CreateWindowExA(0, className, title, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)};
-}
-
-class Launcher : public testing::Test
+class Launcher : public testing::Test, protected LaunchWitness
 {
 protected:
-    // Answers the path.
-    static std::string PlaceRecorder(const std::string& path)
-    {
-        std::filesystem::create_directories(std::filesystem::path{path}.parent_path());
-        const std::string recorder = ModuleFolder(nullptr) + "..\\..\\x64\\bin\\launch-recorder.exe";
-        EXPECT_TRUE(CopyFileA(recorder.c_str(), path.c_str(), FALSE)) << path;
-        return path;
-    }
-
-    std::string WaitForStart() const
-    {
-        constexpr DWORD kPatienceMs = 60000;
-        MSG message;
-        while (!PeekMessageA(&message, witness.Get(), WM_APP, WM_APP, PM_REMOVE))
-        {
-            if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kPatienceMs, QS_POSTMESSAGE | QS_SENDMESSAGE) != 0)
-                return "nothing was started";
-        }
-        char report[MAX_PATH] = "";
-        GetWindowTextA(witness.Get(), report, MAX_PATH);
-        return report;
-    }
-
     static void Configure(const RawValue& value) { PutRawValue(kGeneralKey, "VexoAudioControl", value); }
     static void SetGedroFolder(const std::string& text)
     {
         PutRawValue(kGedroKey, "CplDirectory", RawValue::Text(text));
     }
 
-    UniqueWindow witness = MakeWindow(kLaunchWitnessClass, "");
     ScratchFolder folder;
     ScratchRegistry registry;
 };
