@@ -1,5 +1,5 @@
 // What the stress tests share. They run in a short form, unless VEXO_STRESS is "long". VEXO_STRESS_SEED gives
-// them another series of random numbers.
+// them another series of random numbers. Timers fire when they will, so two runs of one series can still part ways.
 #pragma once
 
 #include "tests/plugin/PanelFixture.h"
