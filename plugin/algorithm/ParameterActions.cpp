@@ -141,11 +141,8 @@ std::optional<std::wstring> CVexoAudioKaTAlg::FindDeviceMessage()
     if (m_audioProperties.AreEffectsDisabled())
         return LoadText(IDS_ENHANCEMENT_DISABLED, kMessageCapacity);
     if (!IsFormatSupported())
-    {
-        m_audioProperties.Refresh();
         return WithNumber(LoadText(IDS_STEREO_ONLY, kMessageCapacity),
                           m_audioProperties.GetMixFormat().Format.nChannels);
-    }
     if (!IsActiveModeEnabled())
         return LoadText(IDS_INTERNAL_SPEAKERS_ONLY, kMessageCapacity);
     return std::nullopt;
