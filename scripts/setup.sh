@@ -4,7 +4,7 @@
 readonly packages=(
     cmake ninja-build googletest dpkg-dev librsvg2-bin icoutils
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format clang-tidy
     wine wine64 wine32:i386 xvfb fonts-wine fonts-liberation2
 )
 

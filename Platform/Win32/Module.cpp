@@ -1,7 +1,7 @@
 #include "Platform/Win32/Module.h"
 
 // The linker places this at the module's load address.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier): the linker's own name
 
 HMODULE ThisModule()
 {

@@ -172,7 +172,7 @@ std::string ParamDisplayName(uint32_t id)
             break;
         }
     }
-    return name;
+    return name.empty() ? FormatText("<Unknown %d>", static_cast<int32_t>(id)) : name;
 }
 
 bool MainParamIdFromNumber(uint32_t number, uint32_t& id)

@@ -55,7 +55,8 @@ UniqueLocal<ACL> WithFullControl(ACL* oldList, PSID sid)
     if (!GetAclInformation(oldList, &sizes, sizeof sizes, AclSizeInformation))
         return {};
 
-    const DWORD size = sizes.AclBytesInUse + offsetof(ACCESS_ALLOWED_ACE, SidStart) + GetLengthSid(sid);
+    // The entry's header and mask, then the SID in place of its SidStart member.
+    const DWORD size = sizes.AclBytesInUse + sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + GetLengthSid(sid);
     UniqueLocal<ACL> list{static_cast<ACL*>(LocalAlloc(LPTR, size))};
     if (!list || !InitializeAcl(list.Get(), size, ACL_REVISION) || !CopyEntries(oldList, true, list.Get()) ||
         !AddAccessAllowedAceEx(list.Get(), ACL_REVISION, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, KEY_ALL_ACCESS,

@@ -58,7 +58,11 @@ bool UsesExternalModules()
 int32_t ReadSoundModeForProcessingMode(bool render, uint32_t flag)
 {
     const std::string name = SoundModeValueName(render, flag);
-    return name.empty() ? kNoSoundMode : ReadRegistryDword(kSharedSettingsKeyPath, name.c_str(), kNoSoundMode);
+    if (name.empty())
+        return kNoSoundMode;
+    // The value is stored as the mode's 32 bits, so that -1 reads back as -1.
+    return static_cast<int32_t>(
+        ReadRegistryDword(kSharedSettingsKeyPath, name.c_str(), static_cast<uint32_t>(kNoSoundMode)));
 }
 
 bool WriteSoundModeForProcessingMode(bool render, int32_t soundMode, uint32_t flag)
