@@ -194,7 +194,7 @@ bool CZarvoFXImpl::Preset_GetCount(int32_t* outputCount, int32_t* soundCount)
         *outputCount = highest.output + 1;
     if (soundCount)
         *soundCount = highest.sound + 1;
-    return true;
+    return outputCount || soundCount;
 }
 
 bool CZarvoFXImpl::Preset_GetName(uint32_t, char* name, uint32_t capacity, int32_t output, int32_t sound, uint32_t type)

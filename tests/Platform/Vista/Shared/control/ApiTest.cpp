@@ -87,6 +87,7 @@ TEST_F(Api, RefusesNullPointersAndEmptyBuffersAlsoWhenTracing)
             ZarvoFX_Preset_GetType(fx, 0, 0, nullptr),
             ZarvoFX_Preset_GetDefaultType(fx, 0, 0, nullptr),
             ZarvoFX_Preset_GetFlags(fx, 0, 0, nullptr),
+            ZarvoFX_Preset_GetCount(fx, nullptr),
             ZarvoFX_Preset_GetName(fx, nullptr, 0, 0),
             ZarvoFX_Preset_GetName(fx, static_cast<char*>(unreadable), 9, 9),
             ZarvoFX_Preset_GetNameW(fx, nullptr, 9, 0, 0, 0),
