@@ -82,14 +82,25 @@ bool COssinGUI::GetParameter(uint32_t id, double* value)
     if (!m_main || !value)
         return false;
 
-    const PresetKey active = ReadActiveKey();
+    OutputMode output = kUnplacedMode;
+    SoundMode sound = kUnplacedMode;
+    uint32_t type = 0;
     switch (id)
     {
     case kSoundPositionParameter:
-        *value = (active.typeMask & kTypeBypassed) != 0 ? kSoundPositionOff : active.soundMode % kGroupSize;
+        if (m_main->Preset_GetType(kActiveMode, kActiveMode, &type) && (type & kTypeBypassed) != 0)
+        {
+            *value = kSoundPositionOff;
+            return true;
+        }
+        if (!m_main->Preset_GetActive(nullptr, &sound))
+            return false;
+        *value = sound % kGroupSize;
         return true;
     case kOutputModeParameter:
-        *value = active.outputMode;
+        if (!m_main->Preset_GetActive(&output, nullptr))
+            return false;
+        *value = output;
         return true;
     default:
         return false;
