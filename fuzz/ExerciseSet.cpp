@@ -1,5 +1,6 @@
 #include "fuzz/ExerciseSet.h"
 
+#include "presets/validation/Report.h"
 #include "presets/validation/Validators.h"
 
 #include <cstdio>
@@ -53,6 +54,18 @@ void CheckExports(const CVexoAudioPresetSet& set)
         Require(preset->WriteCSource().empty() == preset->GetParamIds().empty(), "parameters give C source");
 }
 
+// A name from the preset may hold CR LF itself and so split a line in two, but never make one longer.
+bool HoldsWholeLinesThatFit(const std::string& report)
+{
+    size_t start = 0;
+    for (size_t end = 0; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2)
+    {
+        if (end - start > kMaxReportLineLength)
+            return false;
+    }
+    return start == report.size();
+}
+
 // Takes a copy, since some validators sort the presets' parameters.
 void CheckValidators(CVexoAudioPresetSet set)
 {
@@ -63,7 +76,7 @@ void CheckValidators(CVexoAudioPresetSet set)
           ValidateEqLeftRight(set), ValidateVoiceV1(set), ValidateVoiceV2(set), ValidateThreeModeVoice(set),
           ValidateVexoAudio4Presets(set), ValidateVexoAudio4UpmixPresets(set)})
     {
-        Require(report.empty() || report.ends_with("\r\n"), "a report holds whole lines");
+        Require(HoldsWholeLinesThatFit(report), "a report holds whole lines, each cut to its limit");
     }
     Require(set.GetPresetCount() == presetCount, "a validator adds and removes no preset");
 }
