@@ -232,6 +232,25 @@ TEST_F(Checks, ReadTheBaseBeforeSortingItAndASubPresetAfter)
     EXPECT_TRUE(CheckParametersAgainstBase(set, report, "*|*|*|27", 0));
 }
 
+TEST_F(Checks, CompareNothingInAModeWithoutABase)
+{
+    Add({0, 0, 2}, {{20, 1}}, true);
+    Add({0, 0, 4}, {{27, -6}, {153, 1}}, true);
+    Add({0, 0, 8}, {{17, -90}, {153, 1}}, true);
+
+    EXPECT_TRUE(CheckValueByDefaultSubPreset(set, report, 0, /*whenNoDefault=*/false));
+    EXPECT_TRUE(CheckValueByDefaultSubPreset(set, report, 1, /*whenNoDefault=*/true));
+    EXPECT_TRUE(CheckDefaultSubPresetsAgainstBase(set, report));
+    EXPECT_TRUE(CheckDefaultWhenBaseParameterZero(set, report));
+    EXPECT_TRUE(CheckMinimumWhenSubPresetDefault(set, report, -80));
+    EXPECT_TRUE(CheckParameterTable(set, report, "*|*|*", {}));
+    EXPECT_EQ(report, "");
+
+    EXPECT_FALSE(CheckParametersAgainstBase(set, report, "*|*|*|27", 9));
+    EXPECT_EQ(TakeLines(), (Lines{"[0, 0, 1] Parameter IVOLUME TRIM OUTPUT (param 27) does not exist.",
+                                  "[0, 0, 3] Parameter IVOLUME TRIM OUTPUT (param 27) does not exist."}));
+}
+
 TEST_F(Checks, NeverTakeAnEmptySubPresetAsTheReference)
 {
     Add({0, 0, 4});
