@@ -4,6 +4,12 @@
 #include "plugin/algorithm/VexoAudioKaTAlg.h"
 #include "plugin/gui/MyGUI.h"
 
+namespace
+{
+// The room between the tooltip and the thumb, at 100 per cent, so that the tooltip never touches the thumb's ring.
+constexpr double kTooltipGap = 4;
+} // namespace
+
 CTooltipSlider::CTooltipSlider(CStandardGUI_X* gui) : CSlider_X{gui}
 {
     EnsureTooltip();
@@ -67,7 +73,7 @@ POINT CTooltipSlider::GetTooltipPosition() const
     m_tooltip.GetWindowRect(&tooltip);
     const ZURect<short> thumb = GetThumbRect();
     const ZCPoint<short> origin = GetGUI()->GetOrigin();
-    return {origin.x + thumb.left - (tooltip.right - tooltip.left),
+    return {origin.x + thumb.left - GetTheme().Scale(kTooltipGap) - (tooltip.right - tooltip.left),
             origin.y + thumb.top + thumb.Height() / 2 - (tooltip.bottom - tooltip.top) / 2};
 }
 

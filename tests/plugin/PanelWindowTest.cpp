@@ -142,7 +142,7 @@ TEST_F(PanelWindow, APressedSliderShowsItsWholeValueBesideItsThumb)
         POINT edge{tooltip.right, (tooltip.top + tooltip.bottom) / 2};
         ScreenToClient(panel.Window(), &edge);
         const ZURect<short> thumb = static_cast<CSlider_X&>(panel.Control(parameter, "TooltipSlider")).GetThumbRect();
-        EXPECT_NEAR(edge.x, thumb.left, 1) << text; // The tooltip adds its border.
+        EXPECT_NEAR(edge.x, thumb.left - 4, 1) << text; // A small gap; the tooltip adds its border.
         EXPECT_NEAR(edge.y, thumb.top + thumb.Height() / 2, 1) << text;
 
         panel.Release();
