@@ -180,6 +180,40 @@ TEST_F(Gui, TabMovesAVisibleFocusRoundTheEnabledControls)
     EXPECT_EQ(tab(false), "Slider");
 }
 
+TEST_F(Gui, ADragFromAFreeSpotSelectsTheFirstControlThatItsRectangleMeets)
+{
+    // A slider is met by its handle alone, and a plate that takes no input not at all.
+    Open(kThreeControls);
+    const auto drag = [this](int x, int y) {
+        Press(120, 150);
+        MoveTo(x, y);
+        const uint32_t corner = Pixel(120, 150);
+        Release(x, y);
+        return corner;
+    };
+    EXPECT_EQ(PixelsPaintedBy([&] { EXPECT_EQ(drag(15, 5), 0x202020u); }), 0u);
+
+    gui->SetDragSelect(true);
+    const auto select = [&](int x, int y) {
+        EXPECT_EQ(drag(x, y), 0x0000FFu);
+        EXPECT_EQ(Pixel(120, 150), 0x202020u);
+        const cControl_X* focused = gui->GetFocusedControl();
+        return focused ? focused->GetControlClass() : "";
+    };
+    EXPECT_EQ(select(60, 85), "");
+    EXPECT_EQ(select(60, 5), "");
+    EXPECT_EQ(select(15, 5), "Slider");
+    EXPECT_GT(Pixel(7, 20) & 0xFF, 0xF0u) << "the ring round the handle";
+    EXPECT_TRUE(algorithm.changes.empty());
+
+    // The host's highlight wears the same ring.
+    EXPECT_EQ(gui->SetControlHighlightInfo(3, true, true), kNoErr);
+    EXPECT_EQ(Pixel(30, 47), 0x0000FFu);
+    EXPECT_EQ(gui->SetControlHighlightInfo(3, false, true), kNoErr);
+    EXPECT_EQ(Pixel(30, 47), 0x202020u);
+    EXPECT_EQ(gui->SetControlHighlightInfo(5, true, true), kErrOutOfRange);
+}
+
 TEST_F(Gui, ADragIsOneGestureAndOneUndoStep)
 {
     static std::vector<long> messages;
