@@ -323,7 +323,8 @@ TEST_F(Controls, AMarkerMovesTwoParametersInTheAxesOfItsZoomedGraph)
 TEST_F(Controls, TheOtherControlsTakeAClick)
 {
     Open(R"(<RadioButton Rect="0 0 90 20" Parameter="MODE" Count="3"/><Scroller Rect="100 0 10 110" Parameter="LEVEL"/>
-        <IncDec Rect="0 30 20 20" Parameter="LEVEL" Step="-5" Delay="0" Repeat="1000"/><LRB Rect="0 60 90 20"/>)");
+        <IncDec Rect="0 30 20 20" Parameter="LEVEL" Step="-5" Delay="0" Repeat="1000"/><LRB Rect="0 60 90 20"/>
+        <MultiField Rect="0 90 90 20" Count="3"/>)");
     Click(70, 10);
     Click(105, 85);
     Press(10, 40);
@@ -336,6 +337,23 @@ TEST_F(Controls, TheOtherControlsTakeAClick)
     Click(70, 70);
     EXPECT_EQ(channels.GetCurrentChan(), 1);
     EXPECT_TRUE(channels.AreBothChannelsLinked());
+
+    // The chosen field of the focused control is filled, and Right goes on from the last to all of them.
+    std::vector<uint32_t> fields;
+    const auto look = [&] {
+        for (const int x : {15, 45, 75})
+            fields.push_back(Pixel(x, 100));
+    };
+    Click(70, 100);
+    look();
+    Key(ZEKeyCode::Right);
+    look();
+    Key(ZEKeyCode::Left);
+    Key(ZEKeyCode::Left);
+    look();
+    Click(150, 150);
+    look();
+    EXPECT_EQ(fields, (std::vector<uint32_t>{0, 0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0, 0}));
 }
 
 } // namespace
