@@ -64,7 +64,7 @@ public:
 
     // A controller is a position in the list of controls, and its value a state.
     virtual long GetControlAutomationInfo(ControllerAutomationInfoVer6* info);
-    // The length counts the terminator.
+    // The lead parameter's label, or its name when it has none. The length counts the terminator.
     virtual long GetControlNameOfLength(unsigned long controller, long length, char* name);
     virtual long SetControllerValue(unsigned long controller, double value);
     virtual long SetAutomationRefCons(unsigned long controller, long first, long second);

@@ -21,8 +21,10 @@ long CStandardGUI_X::GetControlNameOfLength(unsigned long controller, long lengt
     if (!name || length <= 0)
         return kErrBadArgument;
 
+    // Many parameters have no label of their own.
     const sCONTROL_PARAM* param = control->GetLeadParam();
-    CopyText({name, static_cast<size_t>(length)}, param ? param->label : control->GetName());
+    const std::string& known = param ? (param->label.empty() ? param->name : param->label) : control->GetName();
+    CopyText({name, static_cast<size_t>(length)}, known);
     return kNoErr;
 }
 

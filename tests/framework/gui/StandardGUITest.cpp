@@ -265,6 +265,8 @@ TEST_F(Gui, AnswersTheHostAboutItsControllers)
     char name[] = "xxxxx";
     EXPECT_EQ(gui->GetControlNameOfLength(1, 4, name), kNoErr);
     EXPECT_STREQ(name, "Lev");
+    EXPECT_EQ(gui->GetControlNameOfLength(3, 5, name), kNoErr);
+    EXPECT_STREQ(name, "SWIT");
     std::string text;
     EXPECT_EQ(gui->TranslateController(1, 250, text), kNoErr);
     EXPECT_EQ(text, "25");
