@@ -84,6 +84,31 @@ TEST(GraphicManager, DrawsSmoothTextWhereItIsAligned)
     EXPECT_EQ(inkBetween(ETextJustification::Right), std::set<size_t>{2});
 }
 
+TEST(GraphicManager, DecodesAnImageOnceAndBlendsItByItsAlpha)
+{
+    MemoryResources resources;
+    resources.Add("PNG", "STRIP", {kStripPng, sizeof kStripPng - 1});
+    resources.Add("PNG", "TORN", {kStripPng, 40});
+    CGraphicManagerWin graphics(&resources);
+    EXPECT_EQ(graphics.GetImage("TORN"), nullptr);
+    EXPECT_EQ(graphics.GetImage("NONE"), nullptr);
+
+    CZVImage strip("STRIP", 8);
+    ASSERT_TRUE(strip.Load(graphics));
+    EXPECT_EQ(strip.GetImageRef(), graphics.GetImage("STRIP"));
+    EXPECT_EQ(strip.GetBoundRect(), MakeRect(0, 0, 4, 2));
+
+    // The last frame is red 0x80 at half opacity.
+    graphics.GetCanvas().Resize(8, 2);
+    graphics.GetCanvas().FillRect(MakeRect(0, 0, 8, 2), kWhite);
+    strip.DrawFrame(graphics, {0, 0}, 7, 1);
+    strip.DrawFrame(graphics, {4, 0}, 0, 0.5);
+    const auto pixel = [&](int x) { return graphics.GetBackBuffer().At(x, 1) & 0xFFFFFF; };
+    EXPECT_NEAR(pixel(0) >> 16, 0xBF, 2);
+    EXPECT_NEAR(pixel(0) & 0xFF, 0x7F, 2);
+    EXPECT_NEAR(pixel(4) >> 16, 0x87, 2);
+}
+
 TEST(GraphDrawings, EachReadsItselfAndItsCloneWritesAndDrawsTheSame)
 {
     MemoryResources resources;
