@@ -173,9 +173,12 @@ bool ZCDispatcherWIN::HandleEvent(ZCEventMessage& message)
     if (!native || !GetDispatcherCallBack())
         return false;
 
-    // The GUI sets the cursor on every move; the default handling would make it flicker.
+    // The GUI sets the cursor on every move, and paints the window itself from its back buffer: the default handling of
+    // these would make it flicker.
     if (native->message == WM_SETCURSOR)
         return LOWORD(native->lParam) == HTCLIENT;
+    if (native->message == WM_ERASEBKGND)
+        return true;
 
     ZCEventData event;
     event.SetSystemMsg(message);

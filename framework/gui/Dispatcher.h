@@ -37,7 +37,8 @@ private:
 };
 
 // A pointer that leaves the window comes as a move to nowhere, and a lost mouse capture as a release there. A paint
-// message is validated here; its event asks the host to have that area repainted.
+// message is validated here; its event asks the host to have that area repainted. The window's background is never
+// erased.
 class ZARVO_API ZCDispatcherWIN : public ZCDispatcherAbs
 {
 public:

@@ -330,6 +330,8 @@ protected:
             gui->DoMouseWheel(nullptr, event);
         else if (type == ZEEventTypes::KeyDown)
             gui->DoKey(nullptr, event, handled);
+        else if (type == ZEEventTypes::Paint && onPaint)
+            onPaint();
         return handled;
     }
 
@@ -342,6 +344,7 @@ protected:
 
     ZCDispatcherWIN dispatcher;
     ZCEventData last;
+    std::function<void()> onPaint;
 };
 
 TEST_F(Dispatcher, TurnsMouseAndKeyMessagesIntoEvents)
@@ -400,6 +403,44 @@ TEST_F(Dispatcher, ValidatesAPaintMessageAndNamesItsArea)
 
     EXPECT_NE(last.GetSystemMsg()->Get(), nullptr);
     EXPECT_EQ(ZCEventData(last).GetSystemMsg()->Get(), nullptr);
+}
+
+// A window whose messages all go through a dispatcher first, as a host's would.
+ZCDispatcherWIN* g_forwarding = nullptr;
+
+LRESULT CALLBACK ForwardingProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const MSG native{handle, message, wParam, lParam, 0, {}};
+    ZCEventMessage wrapped(&native);
+    return g_forwarding && g_forwarding->HandleEvent(wrapped) ? 0 : DefWindowProcA(handle, message, wParam, lParam);
+}
+
+TEST_F(Dispatcher, KeepsTheWindowFromBeingErasedBeforeThePanelIsPainted)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &ForwardingProcedure;
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = "DispatchedPanel";
+    RegisterClassA(&windowClass);
+    g_forwarding = &dispatcher;
+    const UniqueWindow panel{CreateWindowExA(WS_EX_TOPMOST, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 40,
+                                             30, 240, 240, nullptr, nullptr, nullptr, nullptr)};
+    ZCWindow panelWindow{panel.Get()};
+    Open(kThreeControls);
+    gui->SetWindow(panelWindow);
+    gui->DoIdle();
+
+    COLORREF shown = CLR_INVALID;
+    onPaint = [&] {
+        const HDC context = GetDC(panel.Get());
+        shown = GetPixel(context, 5, 5);
+        ReleaseDC(panel.Get(), context);
+    };
+    InvalidateRect(panel.Get(), nullptr, TRUE);
+    UpdateWindow(panel.Get());
+    EXPECT_EQ(shown, RGB(0x20, 0x20, 0x20));
+    gui->Dispose();
+    g_forwarding = nullptr;
 }
 
 TEST(SystemBar, CallsItsListenersInOrderWithThoseInsertedMeanwhile)
