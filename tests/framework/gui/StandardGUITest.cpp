@@ -1,4 +1,5 @@
 #include "framework/controls/Slider.h"
+#include "framework/controls/Toggle.h"
 #include "framework/gui/Dispatcher.h"
 #include "tests/framework/gui/GuiFixture.h"
 
@@ -296,7 +297,9 @@ TEST_F(Gui, ACopySharesEverythingAndEitherMayGoFirst)
     EXPECT_EQ(PixelsPaintedBy([this] { gui->SetRefresh(); }), 200u * 200);
     EXPECT_TRUE(gui->GetGM()->GetBackBuffer().pixels == picture);
 
+    // These outlive every GUI and graphic manager.
     const ZCStaticText lastOfAll(*gui->GetControls()[3]->GetCaption());
+    const CToggle_X lastControl(dynamic_cast<CToggle_X&>(*gui->GetControls()[3]));
     CStandardGUI_X survivor(&resources);
     survivor = *gui;
     gui.reset();
