@@ -109,6 +109,9 @@ TEST_F(Gui, PaintsOnlyWhatChanged)
     EXPECT_EQ(gui->GetGM()->GetPaintedPixels(), 200u * 200);
     EXPECT_EQ(PixelsPaintedBy([] {}), 0u);
     EXPECT_EQ(PixelsPaintedBy([this] { MoveTo(150, 150); }), 0u);
+    EXPECT_EQ(PixelsPaintedBy([this] { MoveTo(150, 20); }), 60u * 20);
+    EXPECT_EQ(PixelsPaintedBy([this] { MoveTo(160, 25); }), 0u);
+    EXPECT_EQ(PixelsPaintedBy([this] { MoveTo(150, 150); }), 60u * 20);
 
     // The algorithm may mark parameters that have not changed, and may hold what is not a number.
     algorithm.GetParam(kLevel)->SetRealWorldAndUpdate(std::nan(""), kSetupA);
