@@ -41,6 +41,11 @@ void ZCRegion::SetRect(const ZURect<short>& rect)
     SetRectRgn(m_handle.Get(), rect.left, rect.top, rect.right, rect.bottom);
 }
 
+void ZCRegion::SetRegion(const ZCRegion& other)
+{
+    CombineRgn(m_handle.Get(), other.m_handle.Get(), nullptr, RGN_COPY);
+}
+
 void ZCRegion::OffsetBy(const ZCPoint<short>& offset)
 {
     OffsetRgn(m_handle.Get(), offset.x, offset.y);

@@ -54,6 +54,7 @@ public:
     ZARVO_API void* GetHandle() const { return m_handle.Get(); }
 
     void SetRect(const ZURect<short>& rect);
+    void SetRegion(const ZCRegion& other);
     void OffsetBy(const ZCPoint<short>& offset);
     bool Intersects(const ZURect<short>& rect) const;
 

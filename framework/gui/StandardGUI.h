@@ -147,6 +147,7 @@ public:
     void SetRefresh(const ZURect<short>& area) override;
     void SetRefresh() override;
     using CDrawable::SetVisible;
+    // The region is in the window's coordinates.
     void SetVisible(const ZCRegion& region) override;
 
     // Chooses the panel that InitDefaultGUI builds; by default it is the algorithm's subtype.

@@ -51,9 +51,12 @@ void CStandardGUI_X::SetRefresh()
 
 void CStandardGUI_X::SetVisible(const ZCRegion& region)
 {
-    CDrawable::SetVisible(region);
+    ZCRegion inGui;
+    inGui.SetRegion(region);
+    inGui.OffsetBy(MakePoint(-m_origin.x, -m_origin.y));
+    CDrawable::SetVisible(inGui);
     for (cControl_X* control : m_controls)
-        control->SetVisible(region);
+        control->SetVisible(inGui);
 }
 
 void CStandardGUI_X::DoIdle()

@@ -163,6 +163,29 @@ TEST_F(Gui, LiesAtItsHatchAndPaintsOnlyWhileOnTheScreen)
     EXPECT_EQ(paintedAfter(SW_SHOW), 200u * 200);
 }
 
+TEST_F(Gui, PaintsWhatIsOnTheScreenOfAPanelThatLiesPartlyOutsideTheWindow)
+{
+    // Only the bottom right quarter of the panel is in the window, at its top left corner.
+    ASSERT_EQ(OpenDescription(R"(<GUI><Layout Name="L" Width="400" Height="400">
+        <Toggle Rect="300 300 4 4" Parameter="SWITCH" OnFill="#112233"/></Layout>
+        <SubComponent Code="TEST" Layout="L"/></GUI>)"),
+              kNoErr);
+    gui->MoveHatch(MakePoint(-200, -200));
+    ZCRegion region;
+    EXPECT_EQ(WMGetVisibleRegion(&window, region), kNoErr);
+    gui->SetVisible(region);
+    Click(101, 101);
+    EXPECT_EQ(algorithm.Value(kSwitch), 1);
+
+    const HDC context = GetDC(handle.Get());
+    EXPECT_EQ(GetPixel(context, 100, 100), RGB(0x11, 0x22, 0x33));
+    ReleaseDC(handle.Get(), context);
+
+    // The toggle stays under the pointer.
+    gui->SetVisible(region);
+    EXPECT_EQ(PixelsPaintedBy([this] { MoveTo(102, 102); }), 0u);
+}
+
 TEST_F(Gui, TabMovesAVisibleFocusRoundTheEnabledControls)
 {
     Open(std::string(kThreeControls) + R"(<Button Rect="10 90 40 20" Parameter="ACTION" TabStop="false"/>
