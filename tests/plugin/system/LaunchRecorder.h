@@ -1,5 +1,5 @@
 // How launch-recorder.exe tells that it was started: it sends its file name and parameters, separated by a bar,
-// in WM_SETTEXT to the window of this class, and then posts WM_APP to it.
+// in WM_SETTEXT to the window of this class, and then posts WM_APP to it with its process id as wParam.
 #pragma once
 
 inline constexpr char kLaunchWitnessClass[] = "VexoAudioLaunchWitness";

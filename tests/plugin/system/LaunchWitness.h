@@ -31,7 +31,7 @@ public:
         return path;
     }
 
-    // Answers the recorder's report.
+    // Answers the recorder's report once the recorder has ended, so that its file can be removed.
     std::string WaitForStart() const
     {
         constexpr DWORD kPatienceMs = 60000;
@@ -41,6 +41,10 @@ public:
             if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kPatienceMs, QS_POSTMESSAGE | QS_SENDMESSAGE) != 0)
                 return "nothing was started";
         }
+        // A recorder that has ended already cannot be opened.
+        const UniqueHandle recorder{OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(message.wParam))};
+        if (recorder && WaitForSingleObject(recorder.Get(), kPatienceMs) != WAIT_OBJECT_0)
+            return "the program did not end";
         char report[MAX_PATH] = "";
         GetWindowTextA(m_window.Get(), report, MAX_PATH);
         return report;
