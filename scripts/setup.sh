@@ -1,11 +1,12 @@
 # shellcheck shell=bash
 # What the machine needs: Debian packages, the expat sources and perhaps an emulator. Sourced by ./dev.
 
+# xdotool moves the real pointer over a panel that ./dev run shows on a display.
 readonly packages=(
     cmake ninja-build googletest dpkg-dev librsvg2-bin icoutils
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
     clang libclang-rt-14-dev clang-format clang-tidy
-    wine wine64 wine32:i386 xvfb fonts-wine fonts-liberation2
+    wine wine64 wine32:i386 xvfb xdotool fonts-wine fonts-liberation2
 )
 
 install_packages() {
