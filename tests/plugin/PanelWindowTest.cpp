@@ -150,6 +150,36 @@ TEST_F(PanelWindow, APressedSliderShowsItsWholeValueBesideItsThumb)
     }
 }
 
+// Input from the system goes through the host's message loop, as a user's does.
+TEST_F(PanelWindow, TheSystemsPointerDragsASliderEvenBeyondThePanel)
+{
+    TestPanel panel;
+    // The system's absolute positions run from 0 to 65536 across the screen.
+    const auto send = [&](DWORD flags, POINT point) {
+        ClientToScreen(panel.Window(), &point);
+        const auto scaled = [](LONG pixel, int metric) {
+            const LONG size = GetSystemMetrics(metric);
+            return static_cast<DWORD>(((pixel << 16) + size - 1) / size);
+        };
+        mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled(point.x, SM_CXSCREEN),
+                    scaled(point.y, SM_CYSCREEN), 0, 0);
+    };
+
+    // Without the capture, the slider would stay where the pointer left the panel.
+    const ZURect<short> thumb =
+        static_cast<CSlider_X&>(panel.Control(PARAM_BASS_INTENSITY, "TooltipSlider")).GetThumbRect();
+    RECT client{};
+    GetClientRect(panel.Window(), &client);
+    const POINT onThumb{thumb.left + thumb.Width() / 2, thumb.top + thumb.Height() / 2};
+    const POINT beyond{client.right + 40, onThumb.y};
+    send(MOUSEEVENTF_LEFTDOWN, onThumb);
+    ASSERT_TRUE(panel.WaitUntil([] { return ShownTooltipText() == L"55"; }));
+    send(0, beyond);
+    send(MOUSEEVENTF_LEFTUP, beyond);
+    EXPECT_TRUE(panel.WaitUntil([] { return ShownTooltipText().empty(); }));
+    ExpectEverywhere(4, 100);
+}
+
 TEST_F(PanelWindow, ASecondGUIWorksLikeTheFirst)
 {
     TestPanel panel;
