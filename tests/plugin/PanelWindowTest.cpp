@@ -10,6 +10,7 @@
 #include "tests/support/Tooltips.h"
 
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -19,6 +20,34 @@ using PanelWindow = PanelFixture;
 bool IsSubclassed(HWND window)
 {
     return GetWindowLongPtrA(window, GWLP_WNDPROC) != static_cast<LONG_PTR>(GetClassLongPtrA(window, GCLP_WNDPROC));
+}
+
+POINT OnScreen(HWND window, POINT point)
+{
+    ClientToScreen(window, &point);
+    return point;
+}
+
+// Moves the system's pointer there, with the buttons of the flags. Absolute positions run from 0 to 65536 across the
+// screen.
+void SendPointer(DWORD flags, POINT screen)
+{
+    const auto scaled = [](LONG pixel, int metric) {
+        const LONG size = GetSystemMetrics(metric);
+        return static_cast<DWORD>(((pixel << 16) + size - 1) / size);
+    };
+    mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled(screen.x, SM_CXSCREEN),
+                scaled(screen.y, SM_CYSCREEN), 0, 0);
+}
+
+// Where EndDrag releases the button.
+POINT dragEnd;
+
+void CALLBACK EndDrag(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    SendPointer(0, dragEnd);
+    SendPointer(MOUSEEVENTF_LEFTUP, dragEnd);
 }
 
 void Wait(TestPanel& panel, DWORD milliseconds)
@@ -154,16 +183,7 @@ TEST_F(PanelWindow, APressedSliderShowsItsWholeValueBesideItsThumb)
 TEST_F(PanelWindow, TheSystemsPointerDragsASliderEvenBeyondThePanel)
 {
     TestPanel panel;
-    // The system's absolute positions run from 0 to 65536 across the screen.
-    const auto send = [&](DWORD flags, POINT point) {
-        ClientToScreen(panel.Window(), &point);
-        const auto scaled = [](LONG pixel, int metric) {
-            const LONG size = GetSystemMetrics(metric);
-            return static_cast<DWORD>(((pixel << 16) + size - 1) / size);
-        };
-        mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled(point.x, SM_CXSCREEN),
-                    scaled(point.y, SM_CYSCREEN), 0, 0);
-    };
+    const auto send = [&](DWORD flags, POINT point) { SendPointer(flags, OnScreen(panel.Window(), point)); };
 
     // Without the capture, the slider would stay where the pointer left the panel.
     const ZURect<short> thumb =
@@ -178,6 +198,25 @@ TEST_F(PanelWindow, TheSystemsPointerDragsASliderEvenBeyondThePanel)
     send(MOUSEEVENTF_LEFTUP, beyond);
     EXPECT_TRUE(panel.WaitUntil([] { return ShownTooltipText().empty(); }));
     ExpectEverywhere(4, 100);
+}
+
+TEST_F(PanelWindow, TheSystemsPointerMovesTheHostsWindowByTheStrip)
+{
+    TestPanel panel;
+    const HWND frame = panel.Host().GetFrameWindow();
+    const auto origin = [&] {
+        RECT bounds{};
+        GetWindowRect(frame, &bounds);
+        return std::pair{bounds.left, bounds.top};
+    };
+    const auto [left, top] = origin();
+    const POINT from = OnScreen(panel.Window(), {100, 12});
+    dragEnd = {from.x + 40, from.y + 30};
+
+    // The system's own loop moves the window while the button is held, and serves the timer that ends the drag.
+    SendPointer(MOUSEEVENTF_LEFTDOWN, from);
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &EndDrag);
+    EXPECT_TRUE(panel.WaitUntil([&] { return origin() == std::pair{left + 40, top + 30}; }));
 }
 
 TEST_F(PanelWindow, ASecondGUIWorksLikeTheFirst)
