@@ -29,8 +29,10 @@ public:
 
     ZARVO_API TRanged& operator=(const TRanged& other)
     {
+        m_min = other.m_min;
+        m_max = other.m_max;
         m_value = other.m_value;
-        return SetRange(other);
+        return *this;
     }
 
     ZARVO_API T Value() const { return m_value; }
@@ -83,9 +85,10 @@ private:
         return Store(m_value);
     }
 
+    // Unlike std::clamp it needs no bounds in order: the low one is tested first.
     TRanged& Store(int64_t candidate)
     {
-        m_value = static_cast<T>(std::clamp<int64_t>(candidate, m_min, m_max));
+        m_value = static_cast<T>(candidate < m_min ? m_min : candidate > m_max ? m_max : candidate);
         return *this;
     }
 
