@@ -1,6 +1,7 @@
 // A string of at most N bytes that never allocates. Text that does not fit is cut silently.
 #pragma once
 
+#include "Platform/Common/Text.h"
 #include "framework/core/Export.h"
 
 #include <cstddef>
@@ -50,13 +51,14 @@ public:
     ZARVO_API std::size_t size() const { return static_cast<std::size_t>(m_cursor - m_begin); }
 
     // Orders by length first and then answers the difference of the lengths.
-    // Texts of one length are ordered by their bytes, taken as unsigned: -1, 0 or 1.
+    // Texts of one length are ordered by their bytes, taken as unsigned: -1, 0 or 1. Null counts as no text.
     ZARVO_API int compare(const char* text) const
     {
-        const int difference = static_cast<int>(size()) - static_cast<int>(std::strlen(text));
+        const char* other = OrEmpty(text);
+        const int difference = static_cast<int>(size()) - static_cast<int>(std::strlen(other));
         if (difference != 0)
             return difference;
-        const int order = std::memcmp(m_begin, text, size());
+        const int order = std::memcmp(m_begin, other, size());
         return (order > 0) - (order < 0);
     }
 

@@ -56,6 +56,8 @@ TEST(FixedString, OrdersByLengthAndThenByUnsignedBytes)
         EXPECT_EQ(ZCFixedString<63>(left).compare(right), expected) << left << " against " << right;
         EXPECT_EQ(ZCFixedString<63>(left).compare(ZCFixedString<63>(right)), expected);
     }
+    EXPECT_EQ(ZCFixedString<63>("ab").compare(nullptr), 2);
+    EXPECT_EQ(ZCFixedString<63>().compare(nullptr), 0);
 }
 
 TEST(ValueTypes, CodesPutTheirFirstCharacterInTheTopByte)
