@@ -252,6 +252,35 @@ TEST_F(Algorithm, TakesTypedNumbersWithinTheScale)
     EXPECT_EQ(value, 2.3);
 }
 
+TEST_F(Algorithm, AnswersTheHostsQuestionsAndRefusesWhatItCannotDo)
+{
+    PluginInstance instance;
+    instance.algorithm = &algorithm;
+    const std::tuple<unsigned int, unsigned int, long> answers[] = {
+        {kInfoNumParams, 0, 8}, {kInfoNumMeters, 0, 1}, {kInfoParamNumStates, kGain, 121}, {kInfoUndoLevel, 0, 20}};
+    for (const auto& [selector, index, expected] : answers)
+    {
+        long value = 0;
+        EXPECT_EQ(GetPluginInfo(instance, selector, index, &value), kNoErr) << selector;
+        EXPECT_EQ(value, expected) << selector;
+    }
+
+    long value = -5;
+    char name[] = "Night";
+    EXPECT_EQ(GetPluginInfo(instance, kInfoParamNumStates, 8, &value), kErrOutOfRange);
+    EXPECT_EQ(GetPluginInfo(instance, 99, 0, &value), kErrNotSupported);
+    EXPECT_EQ(GetPluginInfo(instance, kInfoNumParams, 0, nullptr), kErrBadArgument);
+    EXPECT_EQ(SetPluginInfo(instance, kInfoUndoLevel, 0, 0x10000, nullptr), kErrOutOfRange);
+    EXPECT_EQ(SetPluginInfo(instance, kInfoSetupName, 2, 0, name), kErrOutOfRange);
+    EXPECT_EQ(SetPluginInfo(instance, kInfoNumParams, 0, 3, nullptr), kErrNotSupported);
+    EXPECT_EQ(std::tuple(value, algorithm.GetUndoLevel(), algorithm.GetSetupName(kSetupA)), std::tuple(-5, 20u, ""));
+
+    EXPECT_EQ(SetPluginInfo(instance, kInfoSetupName, kSetupB, 0, name), kNoErr);
+    EXPECT_EQ(algorithm.GetSetupName(kSetupB), "Night");
+    PluginInstance empty;
+    EXPECT_EQ(GetPluginInfo(empty, kInfoNumParams, 0, &value), kErrNotReady);
+}
+
 TEST_F(Algorithm, ShowsItsMetersOnIdle)
 {
     ZCMeterManager& meters = algorithm.GetMeterManager();
@@ -434,6 +463,25 @@ TEST_F(FactoryPresets, AreLoadedInTurnAndAFaultyOneNotAtAll)
     EXPECT_EQ(std::tuple(algorithm.Value(kGain), algorithm.Value(kFrequency)), std::tuple(6, 50));
 }
 
+TEST_F(FactoryPresets, ASavedPresetIsNumberedUntilItsNameIsUnique)
+{
+    struct Manager : CPresetsManager
+    {
+        using CPresetsManager::SaveMenu_PreparePresetUniqueName;
+    } manager;
+    CPresetInfo saved;
+    CPresetInfo others[3];
+    for (const auto& [preset, name] : {std::pair{&saved, "Night"}, {&others[0], "Night"}, {&others[1], "Night 2"}})
+        preset->SetPresetName(name);
+    std::vector<CPresetInfo*> list{&saved, &others[0], nullptr, &others[1], &others[2]};
+
+    bool renamed = false;
+    EXPECT_EQ(manager.SaveMenu_PreparePresetUniqueName(&algorithm, saved, list, renamed), kNoErr);
+    EXPECT_EQ(std::tuple(saved.GetPresetName(), renamed), std::tuple("Night 3", true));
+    manager.SaveMenu_PreparePresetUniqueName(&algorithm, saved, list, renamed);
+    EXPECT_EQ(std::tuple(saved.GetPresetName(), renamed), std::tuple("Night 3", false));
+}
+
 TEST(PresetData, IsComparedByWhatBothRecordsHold)
 {
     sPresetData reference{nullptr};
@@ -457,6 +505,26 @@ TEST(PresetData, IsComparedByWhatBothRecordsHold)
 
     reference.paramValues[0] = NAN;
     EXPECT_FALSE(sPresetData::IsSameData(reference, reference));
+}
+
+TEST(PresetData, AnAssignedRecordHoldsPluginSpecificDataOfItsOwn)
+{
+    auto source = std::make_unique<sPresetData>(nullptr);
+    for (const char* name : {"first", "second"})
+        source->pluginSpecific.emplace_back(std::make_unique<sPluginSpecific>())
+            ->GetDescriptorMap()
+            .push_back({name, "1"});
+    sPresetData target{nullptr};
+    for (int i = 0; i < 3; ++i)
+        target.pluginSpecific.push_back(std::make_unique<sPluginSpecific>());
+
+    target = *source;
+    const sPresetData copy = *source;
+    source.reset();
+    ASSERT_EQ(target.GetNumPluginSpecific(), 2u);
+    EXPECT_NE(target.pluginSpecific[1], copy.pluginSpecific[1]);
+    EXPECT_TRUE(sPresetData::IsSameData(target, copy));
+    EXPECT_STREQ(target.pluginSpecific[1]->GetDescriptorMap().at(0).first.c_str(), "second");
 }
 
 TEST(PresetInfo, ACopyOutlivesItsSourceAndFlagsWrapRound)
