@@ -463,6 +463,20 @@ TEST_F(FactoryPresets, AreLoadedInTurnAndAFaultyOneNotAtAll)
     EXPECT_EQ(std::tuple(algorithm.Value(kGain), algorithm.Value(kFrequency)), std::tuple(6, 50));
 }
 
+TEST_F(FactoryPresets, AreSharedByCopiesOfTheManagerThatOutliveEachOther)
+{
+    auto first = std::make_unique<CPresetsManager>(*algorithm.GetPresetsManager());
+    ASSERT_EQ(first->GetNumFactoryPresets(&algorithm), 4u);
+    CPresetsManager second = *first;
+    CPresetInfo* fromFirst = nullptr;
+    CPresetInfo* fromSecond = nullptr;
+    first->GetFactoryPreset(&algorithm, &fromFirst, 1);
+    first.reset();
+    ASSERT_EQ(second.GetFactoryPreset(&algorithm, &fromSecond, 1), kNoErr);
+    EXPECT_EQ(fromSecond, fromFirst);
+    EXPECT_EQ(fromSecond->GetPresetName(), "Low");
+}
+
 TEST_F(FactoryPresets, ASavedPresetIsNumberedUntilItsNameIsUnique)
 {
     struct Manager : CPresetsManager

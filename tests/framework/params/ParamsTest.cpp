@@ -220,6 +220,17 @@ TEST_F(Meter, KeepsItsOwnDataWhenAssigned)
     EXPECT_EQ(ZCParamExtensionMeter(target).GetDataPtr(), &data);
 }
 
+TEST_F(Meter, IsSharedByCopiesOfItsParameterThatOutliveEachOther)
+{
+    std::vector<sCONTROL_PARAM> copies = params;
+    params.clear();
+    ZCParamExtensionMeter& meter = *copies[kMeter].GetMeter();
+    const sCONTROL_PARAM second = copies[kMeter];
+    copies.clear();
+    meter.SetValueFromProcess(0.5);
+    EXPECT_EQ(second.GetMeter()->GetStateValue(), 0.5);
+}
+
 // The spectrum of the section's impulse response, which is run sample by sample.
 double MeasuredSquaredMagnitude(const BIQUAD& section, double omega)
 {
