@@ -88,6 +88,35 @@ TEST_F(Params, AFaultyListChangesNothing)
     }
 }
 
+TEST_F(Params, ADamagedListIsReadWholeOrNotAtAll)
+{
+    const auto summary = [](const std::vector<sCONTROL_PARAM>& list) {
+        std::vector<std::tuple<std::string, ParamValue, ParamValue, double, unsigned long>> entries;
+        for (const sCONTROL_PARAM& param : list)
+            entries.emplace_back(param.name, param.GetValue(kSetupA), param.GetValue(kSetupB), param.defaultRealWorld,
+                                 param.GetFlags().Bits());
+        return entries;
+    };
+    const auto before = summary(params);
+    const std::string sound = kSampleParameters;
+    for (std::size_t i = 0; i < sound.size(); ++i)
+    {
+        std::string flipped = sound;
+        flipped[i] ^= 0x01;
+        for (const std::string& damaged : {sound.substr(0, i), flipped})
+        {
+            zvXML::CXMLElement list;
+            if (zvXML::ParseXML(damaged, list) != kNoErr)
+                continue;
+            if (ReadParameterList(list, {}, params) == kNoErr)
+            {
+                ASSERT_EQ(Read(kSampleParameters), kNoErr);
+            }
+            ASSERT_EQ(summary(params), before) << "byte " << i;
+        }
+    }
+}
+
 TEST_F(Params, ScalesConvertBothWaysWithoutClamping)
 {
     const std::tuple<SampleParameter, double, double> cases[] = {
