@@ -57,9 +57,10 @@ std::optional<double> ParseNumber(std::string_view text)
 
 std::optional<long> ParseWholeNumber(std::string_view text)
 {
-    using Limits = std::numeric_limits<long>;
+    // A double holds the lowest long and the power of two above the highest exactly, but not always the highest.
+    const double limit = -static_cast<double>(std::numeric_limits<long>::min());
     const std::optional<double> value = ParseNumber(text);
-    if (!value || *value != std::trunc(*value) || *value < Limits::min() || *value > Limits::max())
+    if (!value || *value != std::trunc(*value) || *value < -limit || *value >= limit)
         return std::nullopt;
     return static_cast<long>(*value);
 }

@@ -134,8 +134,10 @@ TEST(Numbers, AreReadStrictlyOrWithAUnit)
     EXPECT_EQ(ParseNumber(" +1.5e2\n"), 150.0);
     for (const char* text : {"", " ", "3 dB", "+-1", "nan", "inf", "1e999", "0x10"})
         EXPECT_FALSE(ParseNumber(text)) << text;
-    for (const char* text : {"1.5", "2147483648"})
+    for (const char* text : {"1.5", "2147483648", "-2147483649"})
         EXPECT_FALSE(ParseWholeNumber(text)) << text;
+    EXPECT_EQ(ParseWholeNumber("-2147483648"), LONG_MIN);
+    EXPECT_EQ(ParseWholeNumber(" 2147483647 "), LONG_MAX);
     EXPECT_EQ(ZUAtof(" -3.5 dB"), -3.5);
     EXPECT_EQ(ZUAtof("dB"), 0.0);
     EXPECT_EQ(ZUAtof(nullptr), 0.0);
