@@ -3,7 +3,7 @@
 
 # xdotool moves the real pointer over a panel that ./dev run shows on a display.
 readonly packages=(
-    cmake ninja-build googletest dpkg-dev librsvg2-bin icoutils
+    cmake ninja-build googletest dpkg-dev librsvg2-bin icoutils libexpat1-dev
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
     clang libclang-rt-14-dev clang-format clang-tidy
     wine wine64 wine32:i386 xvfb xdotool fonts-wine fonts-liberation2

@@ -1,7 +1,6 @@
 #include "framework/xml/XMLTreeBuilder.h"
 
 #include "framework/core/Errors.h"
-#include "framework/core/ResContainer.h"
 #include "framework/xml/Expatpp.h"
 
 #include <cstring>
@@ -128,12 +127,6 @@ void CXMLTreeBuilder::Fail(long error)
 long ParseXML(std::string_view text, CXMLElement& root)
 {
     return CXMLTreeBuilder().Build(text, root);
-}
-
-long LoadXMLResource(const ZTResContainerType* container, const char* type, short id, CXMLElement& root)
-{
-    const std::string_view text = container ? container->GetResource(type, MAKEINTRESOURCEA(id)) : std::string_view();
-    return text.empty() ? kErrNoResource : ParseXML(text, root);
 }
 
 } // namespace zvXML
