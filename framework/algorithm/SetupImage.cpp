@@ -2,6 +2,7 @@
 
 #include "Platform/Common/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -26,15 +27,6 @@ struct NameField
 };
 
 static_assert(sizeof(ImageHeader) == 24 && sizeof(NameField) == 64 && sizeof(ParamValue) == 16);
-
-// FNV-1a.
-uint32_t Checksum(std::string_view image)
-{
-    uint32_t hash = 0x811C9DC5;
-    for (const char byte : image.substr(sizeof(ImageHeader::checksum)))
-        hash = (hash ^ static_cast<uint8_t>(byte)) * 0x01000193;
-    return hash;
-}
 
 template <typename Field>
 void Append(std::string& bytes, const Field& field)
@@ -61,7 +53,7 @@ bool IsSound(const ImageHeader& header, std::string_view image)
     if (header.numValues > image.size() / sizeof(ParamValue) / header.numSetups)
         return false;
     const std::size_t size = SetupImageSize(header.numSetups, header.numValues);
-    return size <= image.size() && header.checksum == Checksum(image.substr(0, size));
+    return size <= image.size() && header.checksum == SetupImageChecksum(image.substr(0, size));
 }
 
 } // namespace
@@ -69,6 +61,15 @@ bool IsSound(const ImageHeader& header, std::string_view image)
 std::size_t SetupImageSize(std::size_t numSetups, std::size_t numValues)
 {
     return sizeof(ImageHeader) + numSetups * (sizeof(NameField) + numValues * sizeof(ParamValue));
+}
+
+// FNV-1a.
+uint32_t SetupImageChecksum(std::string_view image)
+{
+    uint32_t hash = 0x811C9DC5;
+    for (const char byte : image.substr(std::min(image.size(), sizeof(ImageHeader::checksum))))
+        hash = (hash ^ static_cast<uint8_t>(byte)) * 0x01000193;
+    return hash;
 }
 
 std::string EncodeSetupImage(const SetupImage& image)
@@ -85,7 +86,7 @@ std::string EncodeSetupImage(const SetupImage& image)
             Append(bytes, value);
     }
 
-    const uint32_t checksum = Checksum(bytes);
+    const uint32_t checksum = SetupImageChecksum(bytes);
     std::memcpy(bytes.data(), &checksum, sizeof checksum);
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include "framework/params/ControlParam.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ struct SetupImage
 };
 
 std::size_t SetupImageSize(std::size_t numSetups, std::size_t numValues);
+
+// What an image's first word holds: a checksum of the rest of its bytes.
+uint32_t SetupImageChecksum(std::string_view image);
+
 std::string EncodeSetupImage(const SetupImage& image);
 
 // Nothing when the bytes are damaged or cut short. Bytes after the image are ignored.
