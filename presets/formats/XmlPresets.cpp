@@ -106,21 +106,32 @@ std::vector<std::string_view> SplitFields(std::string_view list)
     return fields;
 }
 
-// As atof, but with a decimal point whatever locale the host has set.
+// As atof, hexadecimal numbers included, but with a decimal point whatever locale the host has set.
 double ParseValue(std::string_view field)
 {
     field = TrimWhiteSpace(field);
-    if (field.starts_with('+') && !field.starts_with("+-"))
+    const double sign = field.starts_with('-') ? -1.0 : 1.0;
+    if (field.starts_with('-') || field.starts_with('+'))
         field.remove_prefix(1);
+    auto format = std::chars_format::general;
+    if (field.starts_with("0x") || field.starts_with("0X"))
+    {
+        field.remove_prefix(2);
+        format = std::chars_format::hex;
+    }
+    // from_chars would take a second sign, which atof does not.
+    if (field.starts_with('-'))
+        return 0;
 
     double value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc::result_out_of_range)
-        return value;
-
-    // Too small or too large for a double: the exponent's sign tells which.
-    const bool tiny = std::string_view{field.data(), end}.find('-', 1) != std::string_view::npos;
-    return std::copysign(tiny ? 0.0 : HUGE_VAL, field.starts_with('-') ? -1.0 : 1.0);
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, format);
+    if (error == std::errc::result_out_of_range)
+    {
+        // Too small or too large for a double: the exponent's sign tells which.
+        const bool tiny = std::string_view{field.data(), end}.find('-') != std::string_view::npos;
+        value = tiny ? 0.0 : HUGE_VAL;
+    }
+    return std::copysign(value, sign);
 }
 
 void AppendValues(CVexoAudioPreset& preset, const GenericType& type, std::string_view list)

@@ -53,8 +53,8 @@ TEST_F(XmlPresets, AreFoundAtAnyDepthBelowTheRoot)
 
 TEST_F(XmlPresets, TakeTheLeadingNumberOfEachField)
 {
-    EXPECT_EQ(ParamsFrom("VXAD", "+2.5dB \t-3,5 off -1e999 1e-999"),
-              (Params{{44, 2.5}, {40, -3}, {42, 0}, {41, -HUGE_VAL}, {43, 0}}));
+    EXPECT_EQ(ParamsFrom("VXAD", "+2.5dB \t-3,5 off -1e999 1e-999 0x1.8p1 -0X10 +-1"),
+              (Params{{44, 2.5}, {40, -3}, {42, 0}, {41, -HUGE_VAL}, {43, 0}, {54, 3}, {50, -16}, {52, 0}}));
 }
 
 TEST_F(XmlPresets, AndTheirExportsKeepTheDecimalPointWhateverTheHostsLocale)
