@@ -37,6 +37,12 @@ using UniqueLocal = UniqueResource<T*, closers::Local>;
 template <typename Object>
 using UniqueGdiObject = UniqueResource<Object, closers::GdiObject>;
 
+// Closes at once, for a caller to whom the close may fail: a file's last write can show there.
+inline bool CloseChecked(UniqueHandle& handle)
+{
+    return CloseHandle(handle.Detach()) != FALSE;
+}
+
 // For the calls that fail with INVALID_HANDLE_VALUE instead of null.
 inline UniqueHandle OwnFile(HANDLE file)
 {

@@ -46,8 +46,8 @@ public:
 
     bool MoveTo(const char* target)
     {
-        // Closed by hand: on a network share this can be where a failed write shows.
-        if (!CloseHandle(m_file.Detach()) ||
+        // On a network share the close can be where a failed write shows.
+        if (!CloseChecked(m_file) ||
             !MoveFileExA(m_path.c_str(), target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return false;
         m_path.clear();
