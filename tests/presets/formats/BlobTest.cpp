@@ -77,6 +77,7 @@ TEST(RecordBlob, GathersRecordsByModeUpToTheEndOfTheBuffer)
                                 kParameterRecord);
 
     EXPECT_TRUE(ReadRecords(set, blob, false));
+    EXPECT_TRUE(ReadRecords(set, Blob("GDVX", ""), false));
     EXPECT_EQ(NamesOf(set), (Names{"Earlier", "Behind", "Loud"}));
     EXPECT_EQ(ParamsOf(PresetAt(set, 0)), (Params{{1, 5}, {153, 1}, {153, 1}}));
     EXPECT_EQ(PresetAt(set, 2).GetKey(), (PresetKey{255, 1, 0}));
@@ -144,6 +145,13 @@ TEST(BankBlob, IsWrittenByteForByte)
     EXPECT_TRUE(set.WriteBankBlob(blob));
     EXPECT_EQ(blob, kBank);
     EXPECT_EQ(set.GetBankBlobSize(), 99u);
+
+    EXPECT_TRUE(CVexoAudioPresetSet{}.WriteBankBlob(blob));
+    EXPECT_EQ(blob, Hex("42 50 41 56  2c 00 00 00 "
+                        "15 00 00 00  01  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00 "
+                        "02 00 00 00  02  00 "
+                        "02 00 00 00  03  00 "
+                        "03 00 00 00  04  00 00"));
 }
 
 TEST(BankBlob, IsReadFieldForField)
