@@ -4,7 +4,9 @@ set(EXPAT_SOURCE_DIR ${PROJECT_SOURCE_DIR}/build/expat CACHE PATH "The expat sou
 
 set(gtest ${GOOGLETEST_SOURCE_DIR}/googletest)
 set(gmock ${GOOGLETEST_SOURCE_DIR}/googlemock)
-add_library(googletest STATIC ${gtest}/src/gtest-all.cc ${gmock}/src/gmock-all.cc ${gmock}/src/gmock_main.cc)
+# The main is our own: see tests/support/TestMain.cpp.
+add_library(googletest STATIC
+    ${gtest}/src/gtest-all.cc ${gmock}/src/gmock-all.cc ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
 target_include_directories(googletest SYSTEM PUBLIC ${gtest}/include ${gmock}/include PRIVATE ${gtest} ${gmock})
 target_compile_options(googletest PRIVATE -O0)
 
