@@ -13,7 +13,7 @@
 
 class ImageData;
 class ZCWindow;
-struct HICON__;
+struct HICON__; // NOLINT(bugprone-reserved-identifier): the Windows headers' name behind HICON
 
 class ZARVO_API CGraphicManagerAbs
 {

@@ -12,7 +12,8 @@ class Lifetime
 public:
     Lifetime() = default;
     Lifetime(const Lifetime&) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // An owner keeps its own token whatever it is assigned, so assigning one to itself changes nothing.
+    Lifetime& operator=(const Lifetime&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     std::weak_ptr<const void> Watch() const { return m_token; }
 

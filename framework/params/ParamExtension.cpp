@@ -41,7 +41,8 @@ ZCParamExtension::ZCParamExtension() = default;
 ZCParamExtension::ZCParamExtension(const ZCParamExtension&) = default;
 ZCParamExtension::~ZCParamExtension() = default;
 
-ZCParamExtension& ZCParamExtension::operator=(const ZCParamExtension&)
+// The data stays this extension's, so assigning one to itself changes nothing.
+ZCParamExtension& ZCParamExtension::operator=(const ZCParamExtension&) // NOLINT(bugprone-unhandled-self-assignment)
 {
     return *this;
 }

@@ -13,7 +13,7 @@
 
 namespace __gnu_cxx
 {
-void __freeres();
+void __freeres(); // NOLINT(bugprone-reserved-identifier): the runtime's own name
 }
 
 namespace
@@ -51,6 +51,8 @@ struct RuntimeCleanup
 [[gnu::init_priority(101)]] RuntimeCleanup g_cleanup;
 
 } // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the names that the linker sends the calls to
 
 // It takes no lock, because the runtime makes its locks through this very call.
 extern "C" int __wrap_pthread_once(pthread_once_t* once, void (*function)())
@@ -99,3 +101,5 @@ extern "C" int __wrap_pthread_setspecific(pthread_key_t key, const void* value)
 {
     return FlsSetValue(key, const_cast<void*>(value)) ? 0 : EINVAL;
 }
+
+// NOLINTEND(bugprone-reserved-identifier)
