@@ -91,7 +91,7 @@ bool CSelectableHome::SelectNeighbour(ENeighbours direction)
     if (direction == ENeighbours::Previous)
         std::ranges::reverse(order);
     if (const auto current = std::ranges::find_if(order, &CSelectable::IsSelected); current != order.end())
-        std::ranges::rotate(order, current + 1);
+        std::rotate(order.begin(), current + 1, order.end());
 
     const auto next =
         std::ranges::find_if(order, [](CSelectable* each) { return each->CanDoSelectionSelf(kSelectedVisibly); });

@@ -2,8 +2,6 @@
 
 #include "Platform/Common/Text.h"
 
-#include <ranges>
-
 using zvXML::CXMLElement;
 
 namespace
@@ -143,8 +141,9 @@ private:
     {
         const AttributeReader attributes(source, m_panel.theme);
         const std::vector<std::string> names = attributes.Words("Style");
-        for (const std::string& name : names | std::views::reverse)
+        for (auto it = names.rbegin(); it != names.rend(); ++it)
         {
+            const std::string& name = *it;
             const CXMLElement* style = FindDefinition(m_root, "Style", "Name", name);
             if (!style || depth > kMaxNesting)
                 attributes.Refuse("Style");

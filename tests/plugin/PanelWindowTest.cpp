@@ -172,7 +172,8 @@ TEST_F(PanelWindow, APressedSliderShowsItsWholeValueBesideItsThumb)
         ScreenToClient(panel.Window(), &edge);
         const ZURect<short> thumb = static_cast<CSlider_X&>(panel.Control(parameter, "TooltipSlider")).GetThumbRect();
         EXPECT_NEAR(edge.x, thumb.left - 4, 1) << text; // A small gap; the tooltip adds its border.
-        EXPECT_NEAR(edge.y, thumb.top + thumb.Height() / 2, 1) << text;
+        const int thumbMiddle = thumb.top + thumb.Height() / 2;
+        EXPECT_NEAR(edge.y, thumbMiddle, 1) << text;
 
         panel.Release();
         EXPECT_EQ(ShownTooltipText(), L"");
@@ -210,13 +211,14 @@ TEST_F(PanelWindow, TheSystemsPointerMovesTheHostsWindowByTheStrip)
         return std::pair{bounds.left, bounds.top};
     };
     const auto [left, top] = origin();
+    const std::pair moved{left + 40, top + 30};
     const POINT from = OnScreen(panel.Window(), {100, 12});
     dragEnd = {from.x + 40, from.y + 30};
 
     // The system's own loop moves the window while the button is held, and serves the timer that ends the drag.
     SendPointer(MOUSEEVENTF_LEFTDOWN, from);
     SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &EndDrag);
-    EXPECT_TRUE(panel.WaitUntil([&] { return origin() == std::pair{left + 40, top + 30}; }));
+    EXPECT_TRUE(panel.WaitUntil([&] { return origin() == moved; }));
 }
 
 TEST_F(PanelWindow, ASecondGUIWorksLikeTheFirst)

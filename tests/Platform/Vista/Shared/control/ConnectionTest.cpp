@@ -102,8 +102,8 @@ TEST_F(TwoClients, AtOnceHaveEachValueArriveOnceAndWhole)
         ASSERT_GT(acknowledged.size(), 1900u);
         EXPECT_EQ(std::ranges::adjacent_find(received, std::greater_equal{}), received.end());
         EXPECT_TRUE(std::ranges::includes(received, acknowledged));
-        EXPECT_TRUE(
-            std::ranges::all_of(received, [&](double value) { return static_cast<uint32_t>(value / 10000) == id; }));
+        EXPECT_TRUE(std::ranges::all_of(
+            received, [client = id](double value) { return static_cast<uint32_t>(value / 10000) == client; }));
     }
 }
 
