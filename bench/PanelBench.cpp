@@ -64,9 +64,10 @@ Megabytes MemoryInUse()
 bool SeesAnAllocation()
 {
     constexpr int kMegabytes = 8;
+    constexpr SIZE_T kBytes = SIZE_T{kMegabytes} * kMegabyte;
     const double before = MemoryInUse().privateMemory;
-    const UniqueLocal<char> block{static_cast<char*>(LocalAlloc(LMEM_FIXED, kMegabytes * kMegabyte))};
-    SecureZeroMemory(block.Get(), kMegabytes * kMegabyte);
+    const UniqueLocal<char> block{static_cast<char*>(LocalAlloc(LMEM_FIXED, kBytes))};
+    SecureZeroMemory(block.Get(), kBytes);
     return MemoryInUse().privateMemory - before > kMegabytes - 1;
 }
 
@@ -144,7 +145,7 @@ bool MeasureRepaint(TestPanel& panel)
         const uint64_t oldPixels = PaintedPixels(panel);
         RedrawWindow(panel.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         GdiFlush();
-        Require(PaintedPixels(panel) - oldPixels >= static_cast<uint64_t>(client.right * client.bottom),
+        Require(PaintedPixels(panel) - oldPixels >= static_cast<uint64_t>(client.right) * client.bottom,
                 "a repaint left pixels out");
     };
     return ReportRatio("Whole repaint against an alpha blend",

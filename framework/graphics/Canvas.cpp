@@ -42,7 +42,7 @@ void BlendSpan(uint32_t* row, int begin, int end, uint32_t source)
 
 uint8_t ToCoverage(float fraction)
 {
-    return static_cast<uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f));
 }
 
 float Centre(int pixel)
@@ -80,7 +80,7 @@ void AddSegment(CoverageMask& mask, CanvasPoint from, CanvasPoint to, float thic
 
     for (int y = top; y < bottom; ++y)
     {
-        uint8_t* row = &mask.coverage[static_cast<size_t>((y - area.top) * area.Width())];
+        uint8_t* row = &mask.coverage[static_cast<size_t>(y - area.top) * area.Width()];
         for (int x = left; x < right; ++x)
         {
             uint8_t& coverage = row[x - area.left];
@@ -216,7 +216,7 @@ void Canvas::DrawMask(const CoverageMask& mask, ZCPoint<short> offset, ZCRGBACol
     for (int y = area.top; y < area.bottom; ++y)
     {
         uint32_t* row = Row(y);
-        const uint8_t* coverage = &mask.coverage[static_cast<size_t>((y - placed.top) * placed.Width())];
+        const uint8_t* coverage = &mask.coverage[static_cast<size_t>(y - placed.top) * placed.Width()];
         for (int x = area.left; x < area.right; ++x)
         {
             if (const uint8_t covered = coverage[x - placed.left])

@@ -16,7 +16,7 @@ struct Bitmap
     int height = 0;
     std::vector<uint32_t> pixels;
 
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // How much of each pixel of an area a shape covers, from 0 to 255.
@@ -61,7 +61,7 @@ public:
     void DrawMask(const CoverageMask& mask, ZCPoint<short> offset, ZCRGBAColor colour);
 
 private:
-    uint32_t* Row(int y) { return &m_bitmap.pixels[static_cast<size_t>(y * m_bitmap.width)]; }
+    uint32_t* Row(int y) { return &m_bitmap.pixels[static_cast<size_t>(y) * m_bitmap.width]; }
 
     Bitmap m_bitmap;
     ZURect<short> m_clip;

@@ -66,6 +66,6 @@ void CGraphicManagerWin::CopyToWindow(const ZURect<short>& area, ZCPoint<short> 
     const auto width = static_cast<DWORD>(area.Width());
     const auto height = static_cast<DWORD>(area.Height());
     SetDIBitsToDevice(context, origin.x + area.left, origin.y + area.top, width, height, area.left, 0, 0, height,
-                      &buffer.pixels[static_cast<size_t>(area.top * buffer.width)], &rows, DIB_RGB_COLORS);
+                      &buffer.pixels[static_cast<size_t>(area.top) * buffer.width], &rows, DIB_RGB_COLORS);
     ReleaseDC(window, context);
 }

@@ -37,7 +37,7 @@ CoverageMask Reduce(const uint32_t* pixels, const ZURect<short>& area)
     {
         for (int x = 0; x < area.Width(); ++x)
         {
-            const uint32_t* block = &pixels[(y * stride + x) * kOversampling];
+            const uint32_t* block = &pixels[(static_cast<ptrdiff_t>(y) * stride + x) * kOversampling];
             uint32_t sum = 0;
             for (int i = 0; i < kOversampling * kOversampling; ++i)
                 sum += block[i / kOversampling * stride + i % kOversampling] & 0xFF;

@@ -70,12 +70,13 @@ TEST_F(PresetFiles, SurviveASaveThatFails)
     {
         // The write itself fails, as on a full disk: the second half of the data cannot be read.
         constexpr DWORD kHalf = 0x10000;
+        constexpr DWORD kWhole = 2 * kHalf;
         const UniqueHandle section{
-            CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 2 * kHalf, nullptr)};
+            CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kWhole, nullptr)};
         const UniqueView data{MapViewOfFile(section.Get(), FILE_MAP_WRITE, 0, 0, 0)};
         DWORD protection = 0;
         ASSERT_TRUE(data && VirtualProtect(static_cast<char*>(data.Get()) + kHalf, kHalf, PAGE_NOACCESS, &protection));
-        EXPECT_FALSE(WriteWholeFile(path.c_str(), data.Get(), 2 * kHalf));
+        EXPECT_FALSE(WriteWholeFile(path.c_str(), data.Get(), kWhole));
     }
     set.AddPreset().SetChunk(0, {});
     EXPECT_FALSE(set.SaveBankBlobFile(path.c_str()));
