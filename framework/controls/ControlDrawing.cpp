@@ -63,7 +63,7 @@ void cControl_X::UpdateRing()
 
 short cControl_X::RingMargin() const
 {
-    return m_gui ? GetTheme().Scale(kRingMargin) : 0;
+    return m_gui ? GetTheme().Scale(kRingMargin) : short{0};
 }
 
 ControlState cControl_X::GetState() const

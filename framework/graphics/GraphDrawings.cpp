@@ -310,7 +310,7 @@ void ZCDrawGraph_ClippedTexture::DrawSelf()
 {
     if (!GetGraphics())
         return;
-    const int width = static_cast<int>(m_fraction * m_image.GetBoundRect().Width());
+    const int width = static_cast<int>(m_fraction * static_cast<float>(m_image.GetBoundRect().Width()));
     const ScopedClip clip(GetGraphics()->GetCanvas(), MakeRect(m_rect.left, m_rect.top, width, m_rect.Height()));
     m_image.DrawImage(*GetGraphics(), m_rect.TopLeft());
 }

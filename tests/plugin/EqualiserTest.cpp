@@ -19,7 +19,7 @@ double AngleOf(double frequency)
 // From 16 Hz up to half the sample rate, where a low-pass has its zero.
 double FrequencyOf(std::size_t point)
 {
-    return 16 * std::pow(kRate / 2 / 16, point / (kGraphPointCount - 1.0));
+    return 16 * std::pow(kRate / 2 / 16, static_cast<double>(point) / (kGraphPointCount - 1.0));
 }
 
 FrequencyAxis MakeAxis()

@@ -20,7 +20,7 @@ double CurveAt(TestPanel& panel, double frequency)
     panel.Host().Idle();
     const auto points = panel.Param(PARAM_GRAPH_PEQ).GetGraphPoints(kSetupA);
     const double position = std::log(frequency / 16) / std::log(22000.0 / 16);
-    return points[std::lround(position * (points.size() - 1))].y * 12.0 / 1000 - 6;
+    return points[std::lround(position * static_cast<double>(points.size() - 1))].y * 12.0 / 1000 - 6;
 }
 
 TEST_F(PanelControls, ADragReachesTheRegistryAndTheEffectAndOutlivesThePanel)

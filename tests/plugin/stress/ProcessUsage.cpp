@@ -37,7 +37,7 @@ int64_t CommittedBytes()
     int64_t bytes = 0;
     MEMORY_BASIC_INFORMATION region;
     for (uintptr_t at = 0; VirtualQuery(reinterpret_cast<void*>(at), &region, sizeof region); at += region.RegionSize)
-        bytes += region.State == MEM_COMMIT ? region.RegionSize : 0;
+        bytes += region.State == MEM_COMMIT ? static_cast<int64_t>(region.RegionSize) : 0;
     return bytes;
 }
 

@@ -15,7 +15,7 @@ int32_t RandomArguments::Whole()
 
 double RandomArguments::Real()
 {
-    const double absurd = m_dice.Pick<double>({NAN, INFINITY, -INFINITY, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, -0.0, 1e19});
+    const double absurd = m_dice.Pick<double>({NAN, HUGE_VAL, -HUGE_VAL, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, -0.0, 1e19});
     return m_dice.Pick<double>({absurd, 1.0 * Whole(), Whole() / 7.0});
 }
 
@@ -26,7 +26,7 @@ ZCPoint<short> RandomArguments::Point()
 
 long RandomArguments::Size()
 {
-    return m_dice.OneIn(20) ? m_dice.Pick<long>({-1, LONG_MIN, 1 << 20}) : m_dice.Below(20);
+    return m_dice.OneIn(20) ? m_dice.Pick<long>({-1, LONG_MIN, 1 << 20}) : static_cast<long>(m_dice.Below(20));
 }
 
 char* RandomArguments::Guarded(const std::string& bytes)

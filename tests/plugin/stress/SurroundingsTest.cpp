@@ -112,7 +112,7 @@ TEST_F(Surroundings, ThePanelSurvivesRandomValuesAndRecovers)
         for (uint32_t parameter = PARAM_BASS_ACTIVE; parameter < PARAM_LAUNCH_VEXOAUDIO_TAMSK; ++parameter)
         {
             if (parameter != PARAM_RESET)
-                panel.Set(parameter, dice.Below(2));
+                panel.Set(parameter, static_cast<long>(dice.Below(2)));
         }
         panel.Set(PARAM_LABEL_SPEAKERS, 1);
     }

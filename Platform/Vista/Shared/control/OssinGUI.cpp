@@ -24,7 +24,8 @@ std::optional<int32_t> ToInteger(double value)
 // The sound mode at that position in the group of another. The group comes from the registry and may be anything.
 SoundMode InGroupOf(SoundMode sound, int32_t position)
 {
-    return ToInteger(static_cast<double>(position) + sound / kGroupSize * kGroupSize).value_or(kNoMode);
+    const SoundMode groupStart = sound / kGroupSize * kGroupSize;
+    return ToInteger(static_cast<double>(position) + groupStart).value_or(kNoMode);
 }
 
 } // namespace
