@@ -60,7 +60,9 @@ TEST_F(Algorithm, AShelfLimitsItsBandsQAndShowsInTheCurve)
 TEST_F(Algorithm, LeavesTheThreadInTheApartmentThatItFound)
 {
     const auto apartmentAfterUse = [&] {
-        CVexoAudioKaTAlg{{ZCFourCC{"TMAA"}}, &resources};
+        {
+            const CVexoAudioKaTAlg used{{ZCFourCC{"TMAA"}}, &resources};
+        }
         APTTYPE type = APTTYPE_CURRENT;
         APTTYPEQUALIFIER qualifier;
         CoGetApartmentType(&type, &qualifier);

@@ -72,7 +72,9 @@ TEST(CleanProductKeys, PutsBackWhatItFoundEvenAfterARunThatWasCutShort)
 
     // No copy lingers to be taken for a crashed run's.
     PutRawValue(key, "Installed", RawValue::Dword(3));
-    CleanProductKeys{};
+    {
+        const CleanProductKeys keys;
+    }
     EXPECT_EQ(GetRawValue(key, "Installed"), RawValue::Dword(3));
 }
 

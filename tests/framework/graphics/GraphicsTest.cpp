@@ -127,6 +127,7 @@ TEST(GraphDrawings, EachReadsItselfAndItsCloneWritesAndDrawsTheSame)
         R"(DrawGradientPipe" Name="n" )" + colour + R"(><Lower Y="0"/><Upper Y="800"/><Upper Y="900"/>)",
         R"(DrawLineSeries" Name="n"><Line X="500" From="0" To="900"/>)",
     };
+    constexpr int kArea = 30 * 30;
     for (const std::string& text : cases)
     {
         zvXML::CXMLElement read;
@@ -140,14 +141,16 @@ TEST(GraphDrawings, EachReadsItselfAndItsCloneWritesAndDrawsTheSame)
         const std::unique_ptr<ZCGraphData> clone(drawing->Clone());
         zvXML::CXMLElement written("D");
         EXPECT_TRUE(zvXML::IsSameElement(clone->WriteToXML(&written), &read)) << text;
-        EXPECT_EQ(typeid(*clone), typeid(*drawing));
+        const ZCGraphData& copy = *clone;
+        const ZCGraphData& original = *drawing;
+        EXPECT_EQ(typeid(copy), typeid(original));
 
         for (const bool visible : {false, true})
         {
             graphics.GetCanvas().Resize(30, 30);
             clone->SetVisible(visible);
             clone->Draw();
-            EXPECT_EQ(std::ranges::count(graphics.GetBackBuffer().pixels, 0xFF000000) < 30 * 30, visible) << text;
+            EXPECT_EQ(std::ranges::count(graphics.GetBackBuffer().pixels, 0xFF000000) < kArea, visible) << text;
         }
     }
 }

@@ -8,7 +8,9 @@
 TEST(SystemEndpoints, TheApartmentIsLeftOnlyWhenItWasEntered)
 {
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
-    CMyEndpointList{EAPOSlotType::RenderMfx};
+    {
+        const CMyEndpointList endpoints{EAPOSlotType::RenderMfx};
+    }
     EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
     CoUninitialize();
     CoUninitialize();
