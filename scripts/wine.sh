@@ -61,6 +61,21 @@ create_prefix() {
     run_windows_program "$folder/regsvr32.exe" /s msxml3.dll msxml6.dll mmdevapi.dll windowscodecs.dll
 }
 
+# Now and then a new prefix fails at its first start ("could not load kernel32.dll"); made again from nothing, it works.
+create_prefix_with_retries() {
+    local attempt
+    for attempt in 1 2 3; do
+        create_prefix </dev/null >>"$session/wine.log" 2>&1 && return 0
+        note "the new Wine prefix did not start (try $attempt of 3)"
+        "$wineserver" -k 2>/dev/null || true
+        "$wineserver" -w
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        without_locks "$wineserver" -p </dev/null >>"$session/wine.log" 2>&1
+    done
+    return 1
+}
+
 stop_session() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
@@ -84,7 +99,7 @@ start_session() {
     without_locks "$wineserver" -p </dev/null >"$session/wine.log" 2>&1
     if [[ ! -f $session/ready ]]; then
         note "creating the Wine prefix ${WINEPREFIX#"$root"/}"
-        create_prefix </dev/null >>"$session/wine.log" 2>&1 || fail "Wine did not start, see $session/wine.log"
+        create_prefix_with_retries || fail "Wine did not start, see $session/wine.log"
         touch "$session/ready"
     fi
     # Our own display has no window manager, and Wine would wait 2 s for one whenever a window is hidden.
