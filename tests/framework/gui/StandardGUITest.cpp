@@ -10,6 +10,15 @@ namespace
 
 using Gui = GuiFixture;
 
+// What the window shows at that point, as the system has it.
+COLORREF ShownPixel(HWND window, int x, int y)
+{
+    const HDC context = GetDC(window);
+    const COLORREF pixel = GetPixel(context, x, y);
+    ReleaseDC(window, context);
+    return pixel;
+}
+
 constexpr char kThreeControls[] = R"(<Box Rect="0 0 200 200" Fill="#202020"/>
     <Slider Rect="10 10 110 20" Parameter="LEVEL" HandleSize="10"/>
     <Value Rect="130 10 60 20" Parameter="LEVEL"/>
@@ -147,10 +156,8 @@ TEST_F(Gui, LiesAtItsHatchAndPaintsOnlyWhileOnTheScreen)
     gui->InitHatch(MakeRect(30, 20, 200, 200));
     gui->DoIdle();
     Click(41, 71);
-    const HDC context = GetDC(handle.Get());
-    EXPECT_EQ(GetPixel(context, 40, 70), RGB(0x11, 0x22, 0x33));
-    EXPECT_EQ(GetPixel(context, 40, 69), RGB(0, 0, 0));
-    ReleaseDC(handle.Get(), context);
+    EXPECT_EQ(ShownPixel(handle.Get(), 40, 70), RGB(0x11, 0x22, 0x33));
+    EXPECT_EQ(ShownPixel(handle.Get(), 40, 69), RGB(0, 0, 0));
 
     const auto paintedAfter = [this](int command) {
         ShowWindow(handle.Get(), command);
@@ -177,9 +184,7 @@ TEST_F(Gui, PaintsWhatIsOnTheScreenOfAPanelThatLiesPartlyOutsideTheWindow)
     Click(101, 101);
     EXPECT_EQ(algorithm.Value(kSwitch), 1);
 
-    const HDC context = GetDC(handle.Get());
-    EXPECT_EQ(GetPixel(context, 100, 100), RGB(0x11, 0x22, 0x33));
-    ReleaseDC(handle.Get(), context);
+    EXPECT_EQ(ShownPixel(handle.Get(), 100, 100), RGB(0x11, 0x22, 0x33));
 
     // The toggle stays under the pointer.
     gui->SetVisible(region);
@@ -460,11 +465,7 @@ TEST_F(Dispatcher, KeepsTheWindowFromBeingErasedBeforeThePanelIsPainted)
     gui->DoIdle();
 
     COLORREF shown = CLR_INVALID;
-    onPaint = [&] {
-        const HDC context = GetDC(panel.Get());
-        shown = GetPixel(context, 5, 5);
-        ReleaseDC(panel.Get(), context);
-    };
+    onPaint = [&] { shown = ShownPixel(panel.Get(), 5, 5); };
     InvalidateRect(panel.Get(), nullptr, TRUE);
     UpdateWindow(panel.Get());
     EXPECT_EQ(shown, RGB(0x20, 0x20, 0x20));
