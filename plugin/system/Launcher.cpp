@@ -20,11 +20,12 @@ constexpr char kValdtShowTabValue[] = "ShowVATab";
 // Whether it was started or signalled; no value when there was nothing to try.
 using Outcome = std::optional<bool>;
 
+// The program is shown as it would be from the desktop: whoever clicked wants to see it.
 bool ShellOpen(const std::string& file, const std::string& parameters = {})
 {
     constexpr INT_PTR kHighestErrorCode = 32;
     const HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(),
-                                           parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_HIDE);
+                                           parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > kHighestErrorCode;
 }
 
@@ -47,10 +48,11 @@ Outcome StartVendorCommand()
     return ShellOpen(command->program, command->parameters);
 }
 
-Outcome StartFromProgramFiles(const char* relativePath)
+// Without a program-files folder nothing is started, and the answer says so.
+bool StartFromProgramFiles(const char* relativePath)
 {
     const std::string path = InProgramFiles(relativePath);
-    return path.empty() ? std::nullopt : Outcome{ShellOpen(path)};
+    return !path.empty() && ShellOpen(path);
 }
 
 Outcome SignalGedroPanel()

@@ -31,7 +31,8 @@ public:
         return path;
     }
 
-    // Answers the recorder's report once the recorder has ended, so that its file can be removed.
+    // Answers the recorder's report once the recorder has ended, so that its file can be removed. Whoever clicks
+    // wants to see what was started: a program told to show itself otherwise answers that instead.
     std::string WaitForStart() const
     {
         constexpr DWORD kPatienceMs = 60000;
@@ -45,6 +46,8 @@ public:
         const UniqueHandle recorder{OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(message.wParam))};
         if (recorder && WaitForSingleObject(recorder.Get(), kPatienceMs) != WAIT_OBJECT_0)
             return "the program did not end";
+        if (message.lParam != SW_SHOWNORMAL)
+            return "started with show command " + std::to_string(message.lParam);
         char report[MAX_PATH] = "";
         GetWindowTextA(m_window.Get(), report, MAX_PATH);
         return report;

@@ -57,9 +57,9 @@ TEST_F(Launcher, StartsTheVendorPanelsBelowProgramFiles)
 {
     for (const char* name : {"ProgramFilesDir", "ProgramFilesDir (x86)"})
         PutRawValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", name, RawValue::Text(folder.PathOf("Programs")));
-    // While the folder does not exist there is nothing to try.
-    EXPECT_TRUE(LaunchControlPanel(Tovar, VendorPanel, true));
-    EXPECT_FALSE(LaunchControlPanel(Tovar, VendorPanel, false));
+    // While the folder does not exist nothing is started, whatever the caller expected.
+    for (const CodecVendor vendor : {Tovar, Valdt})
+        EXPECT_FALSE(LaunchControlPanel(vendor, VendorPanel, true));
 
     PlaceRecorder(folder.PathOf("Programs\\Tovar\\WDM\\TovarNGUI.exe"));
     ASSERT_TRUE(LaunchControlPanel(Tovar, VendorPanel, false));
