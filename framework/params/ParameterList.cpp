@@ -21,6 +21,78 @@ struct FlagName
 
 constexpr FlagName kFlagNames[] = {{"NotSavable", kParamNotSavable}, {"DontSaveToPreset", kParamDontSaveToPreset}};
 
+// Every element that a parameter list may hold: the attributes and children that it may carry, each list separated
+// by spaces, and whether it holds text. Any other name, or text where there is none, makes the list fail, so that
+// a damaged description cannot pass for one that leaves something out. A draw class carries what the standard
+// drawings read.
+struct ElementForm
+{
+    std::string_view element;
+    std::string_view attributes;
+    std::string_view children;
+    bool holdsText;
+};
+
+constexpr ElementForm kElementForms[] = {
+    {"Parameter_List", "", "Parameter", false},
+    {"Parameter", "Name Parent",
+     "Scale InitialValue ResetValue Label Units DisplayFunction Flags DrawClass ExtensionClass", false},
+    {"Scale", "", "Minimum Maximum Resolution ScaleType", false},
+    {"Minimum", "", "", true},
+    {"Maximum", "", "", true},
+    {"Resolution", "", "", true},
+    {"ScaleType", "", "", true},
+    {"InitialValue", "Type", "", true},
+    {"ResetValue", "Type", "", true},
+    {"Label", "", "", true},
+    {"Units", "", "", true},
+    {"DisplayFunction", "", "", true},
+    {"Flags", "", "NotSavable DontSaveToPreset", false},
+    {"NotSavable", "", "", false},
+    {"DontSaveToPreset", "", "", false},
+    {"DrawClass", "Type Points Name Red Green Blue Alpha Thickness Fraction Resource ResID Frames",
+     "Point Text Lower Upper Line", false},
+    {"Point", "X Y", "", false},
+    {"Text", "X Y", "", true},
+    {"Lower", "Y", "", false},
+    {"Upper", "Y", "", false},
+    {"Line", "X From To", "", false},
+    {"ExtensionClass", "Type", "Description Dsp Clip", false},
+    {"Description", "Orientation MeterType", "", false},
+    {"Dsp", "", "ReadResetVal", false},
+    {"ReadResetVal", "Type", "", true},
+    {"Clip", "ClipLevel", "", false},
+};
+
+bool IsListed(std::string_view words, std::string_view name)
+{
+    while (!words.empty())
+    {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        if (words.substr(0, end) == name)
+            return true;
+        words.remove_prefix(std::min(end + 1, words.size()));
+    }
+    return false;
+}
+
+// The element has the form of one that the format has, and so has everything in it. The table is only a few levels
+// deep.
+bool HasTheFormat(const CXMLElement& element)
+{
+    const auto form =
+        std::ranges::find(kElementForms, std::string_view(element.GetName().c_str()), &ElementForm::element);
+    if (form == std::end(kElementForms) ||
+        (!form->holdsText && element.GetText().find_first_not_of(" \t\r\n") != std::string::npos))
+        return false;
+    for (const auto& attribute : element.GetAttribVec())
+        if (!IsListed(form->attributes, attribute.first.c_str()))
+            return false;
+    return std::ranges::all_of(element.GetChildren(), [&](const auto& child) {
+        return IsListed(form->children, child->GetName().c_str()) && HasTheFormat(*child);
+    });
+}
+
 bool IsPossibleScale(const std::string& type, double minimum, double maximum, double resolution)
 {
     if (type == kToggleScale)
@@ -172,7 +244,7 @@ void Inherit(CXMLElement& element, const CXMLElement& parent)
 long ReadParameterList(const CXMLElement& list, const ParameterVocabulary& vocabulary,
                        std::vector<sCONTROL_PARAM>& params)
 {
-    if (!list.IsNamed("Parameter_List"))
+    if (!list.IsNamed("Parameter_List") || !HasTheFormat(list))
         return kErrBadDescription;
 
     const std::vector<const CXMLElement*> entries = list.FindChildren("Parameter");

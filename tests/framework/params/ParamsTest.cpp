@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -23,6 +26,21 @@ protected:
         zvXML::CXMLElement list;
         EXPECT_EQ(zvXML::ParseXML(text, list), kNoErr) << text;
         return ReadParameterList(list, {}, params);
+    }
+
+    // What each parameter is, and what it holds.
+    static auto Summary(const std::vector<sCONTROL_PARAM>& list)
+    {
+        std::vector<std::pair<std::tuple<unsigned long, EParamType, bool>,
+                              std::tuple<std::string, std::string, std::string, std::string, ParamValue, ParamValue,
+                                         double, double, long, unsigned long>>>
+            entries;
+        for (const sCONTROL_PARAM& param : list)
+            entries.emplace_back(std::tuple(param.GetFlags().Bits(), param.GetType(), param.extension != nullptr),
+                                 std::tuple(param.name, param.label, param.units, param.valueString,
+                                            param.GetValue(kSetupA), param.GetValue(kSetupB), param.defaultState,
+                                            param.defaultRealWorld, param.GetNumStates(), param.GetGraphSize(kSetupA)));
+        return entries;
     }
 
     std::vector<sCONTROL_PARAM> params;
@@ -88,33 +106,92 @@ TEST_F(Params, AFaultyListChangesNothing)
     }
 }
 
+TEST_F(Params, ANameOrTextThatTheFormatDoesNotHaveChangesNothing)
+{
+    const auto list = [](const std::string& parameter) {
+        return "<Parameter_List><Parameter Name='A'/>" + parameter + "<Parameter Name='C'/></Parameter_List>";
+    };
+    const auto meter = [&](const std::string& inside) {
+        return list("<Parameter Name='B'><ExtensionClass Type='MeterWithClip'>" + inside +
+                    "</ExtensionClass></Parameter>");
+    };
+    const std::string cases[] = {
+        "<Parameter_List Version='1'><Parameter Name='A'/></Parameter_List>",
+        list("<Paraleter Name='B'/>"),
+        list("<Parameter Name='B' Pasent='A'/>"),
+        list("<Parameter Name='B'><Lacel>Gain</Lacel></Parameter>"),
+        list("<Parameter Name='B'><Scale><Minimum>0</Minimum><Maximum>1</Maximum><Resolution>1</Resolution>"
+             "<ScaleType>linear</ScaleType><ScaleTypd>toggle</ScaleTypd></Scale></Parameter>"),
+        list("<Parameter Name='B'><InitialValue Type='RealWorld' Units='dB'>0</InitialValue></Parameter>"),
+        list("<Parameter Name='B'><Flaks><NotSavable/></Flaks></Parameter>"),
+        list("<Parameter Name='B'><Flags>=NotSavable/></Flags></Parameter>"),
+        list("<Parameter Name='B'><DrawClass Type='DrawLineStrip' Pnints='4'/></Parameter>"),
+        list("<Parameter Name='B'><DrawClass Type='DrawLineStrip' Points='4' Thickmess='2'/></Parameter>"),
+        list("<Parameter Name='B'><DsawClass Type='DrawLineStrip' Points='4'/></Parameter>"),
+        meter("<Cmip ClipLevel='0.9'/>"),
+        meter("<Description Orientation='TopRight' MeterTyqe='Input'/>"),
+        meter("<Dsp><ReadResetVam Type='DSP'>0.5</ReadResetVam></Dsp>"),
+    };
+    const auto before = Summary(params);
+    for (const std::string& faulty : cases)
+    {
+        EXPECT_EQ(Read(faulty), kErrBadDescription) << faulty;
+        EXPECT_EQ(Summary(params), before) << faulty;
+    }
+}
+
 TEST_F(Params, ADamagedListIsReadWholeOrNotAtAll)
 {
-    const auto summary = [](const std::vector<sCONTROL_PARAM>& list) {
-        std::vector<std::tuple<std::string, ParamValue, ParamValue, double, unsigned long>> entries;
-        for (const sCONTROL_PARAM& param : list)
-            entries.emplace_back(param.name, param.GetValue(kSetupA), param.GetValue(kSetupB), param.defaultRealWorld,
-                                 param.GetFlags().Bits());
-        return entries;
+    // Damage to a parent reaches the parameters that take what it gives.
+    constexpr std::pair<SampleParameter, SampleParameter> kHeirs[] = {
+        {kGain, kSecondGain}, {kSwitch, kAction}, {kFrequency, kGraph}};
+    const auto mayDiffer = [&](std::size_t damaged, std::size_t param) {
+        return param == damaged || std::ranges::any_of(kHeirs, [&](const auto& heir) {
+                   return heir.first == damaged && heir.second == param;
+               });
     };
-    const auto before = summary(params);
+
+    const auto before = Summary(params);
     const std::string sound = kSampleParameters;
+    int wellFormed = 0;
+    int read = 0;
     for (std::size_t i = 0; i < sound.size(); ++i)
     {
+        // The parameter whose element holds byte i; none before the first one.
+        std::size_t opened = 0;
+        for (std::size_t at = sound.find("<Parameter "); at <= i; at = sound.find("<Parameter ", at + 1))
+            ++opened;
+        const std::size_t damaged = opened > 0 ? opened - 1 : params.size();
+
         std::string flipped = sound;
         flipped[i] ^= 0x01;
-        for (const std::string& damaged : {sound.substr(0, i), flipped})
+        for (const std::string& text : {sound.substr(0, i), flipped})
         {
             zvXML::CXMLElement list;
-            if (zvXML::ParseXML(damaged, list) != kNoErr)
+            if (zvXML::ParseXML(text, list) != kNoErr)
                 continue;
-            if (ReadParameterList(list, {}, params) == kNoErr)
+            ++wellFormed;
+            std::vector<sCONTROL_PARAM> damagedParams = params;
+            if (ReadParameterList(list, {}, damagedParams) != kNoErr)
             {
-                ASSERT_EQ(Read(kSampleParameters), kNoErr);
+                ASSERT_EQ(Summary(damagedParams), before) << "byte " << i;
+                continue;
             }
-            ASSERT_EQ(summary(params), before) << "byte " << i;
+            ++read;
+            const auto after = Summary(damagedParams);
+            ASSERT_EQ(after.size(), before.size()) << "byte " << i;
+            for (std::size_t param = 0; param < after.size(); ++param)
+            {
+                EXPECT_EQ(after[param].first, before[param].first) << "byte " << i << ", parameter " << param;
+                if (!mayDiffer(damaged, param))
+                {
+                    EXPECT_EQ(after[param].second, before[param].second) << "byte " << i << ", parameter " << param;
+                }
+            }
         }
     }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(wellFormed, read);
 }
 
 TEST_F(Params, ScalesConvertBothWaysWithoutClamping)
