@@ -111,7 +111,6 @@ BUFFER_HEADER* CPopup_X::ActivatePopUpMenu(ZCEventData*, short& chosen)
     if (!window || m_menuData.GetRootMenu().getSubMenuItemVec().empty() || CreatePopUpMenu() != kNoErr)
         return nullptr;
 
-    const ZCPoint<short> origin = m_gui->GetOrigin();
-    chosen = m_menu.Track(*window, Offset(m_rect, origin.x, origin.y)).value_or(ZCMenuItemData::kNoId);
+    chosen = m_menu.Track(*window, m_gui->GUIToWindow(m_rect)).value_or(ZCMenuItemData::kNoId);
     return chosen == ZCMenuItemData::kNoId || IsDisabled() ? nullptr : ReportState(chosen);
 }

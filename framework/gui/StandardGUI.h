@@ -10,6 +10,7 @@
 #include "framework/controls/Control.h"
 #include "framework/gui/DirtyRegion.h"
 #include "framework/gui/SystemBar.h"
+#include "framework/graphics/Rectangles.h"
 
 class X_CToolbarButton;
 
@@ -160,6 +161,12 @@ public:
     // In the window's coordinates.
     void GetViewRect(ZURect<short>* rect) const;
     ZCPoint<short> GetOrigin() const { return m_origin; }
+    // The GUI lies at its origin in the window. What the window's procedure sees must pass through these.
+    ZCPoint<short> WindowToGUI(const ZCPoint<short>& point) const
+    {
+        return MakePoint(point.x - m_origin.x, point.y - m_origin.y);
+    }
+    ZURect<short> GUIToWindow(const ZURect<short>& rect) const { return Offset(rect, m_origin.x, m_origin.y); }
     const GuiTheme& GetTheme() const { return m_theme; }
 
     // In the order of painting. The others answer null when there is no such control.

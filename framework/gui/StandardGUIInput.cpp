@@ -38,7 +38,7 @@ long CStandardGUI_X::HandleEvent(ZCEventData* event, Handler handler)
 
     ZCEventData local;
     local = *event;
-    local.SetPosition(MakePoint(event->GetPosition().x - m_origin.x, event->GetPosition().y - m_origin.y));
+    local.SetPosition(WindowToGUI(event->GetPosition()));
     local.SetModalWindowOnMouseDownFlag(false);
     handler(&local);
     event->SetModalWindowOnMouseDownFlag(local.GetModalWindowOnMouseDownFlag());

@@ -33,7 +33,7 @@ void CStandardGUI_X::MoveHatch(const ZCPoint<short>& origin)
 void CStandardGUI_X::GetViewRect(ZURect<short>* rect) const
 {
     if (rect)
-        *rect = Offset(m_rect, m_origin.x, m_origin.y);
+        *rect = GUIToWindow(m_rect);
 }
 
 void CStandardGUI_X::SetRefresh(const ZURect<short>& area)

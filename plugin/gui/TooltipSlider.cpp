@@ -71,10 +71,9 @@ POINT CTooltipSlider::GetTooltipPosition() const
 {
     RECT tooltip{};
     m_tooltip.GetWindowRect(&tooltip);
-    const ZURect<short> thumb = GetThumbRect();
-    const ZCPoint<short> origin = GetGUI()->GetOrigin();
-    return {origin.x + thumb.left - GetTheme().Scale(kTooltipGap) - (tooltip.right - tooltip.left),
-            origin.y + thumb.top + thumb.Height() / 2 - (tooltip.bottom - tooltip.top) / 2};
+    const ZURect<short> thumb = GetGUI()->GUIToWindow(GetThumbRect());
+    return {thumb.left - GetTheme().Scale(kTooltipGap) - (tooltip.right - tooltip.left),
+            thumb.top + thumb.Height() / 2 - (tooltip.bottom - tooltip.top) / 2};
 }
 
 void CTooltipSlider::SetDragging(bool dragging)
