@@ -41,7 +41,7 @@ PanelHost::PanelHost(const PluginLibrary& plugin, std::string endpoint)
 // Delegating makes the destructor run when a later step throws.
 PanelHost::PanelHost(const PluginLibrary& plugin, PanelOptions options) : PanelHost{plugin, std::move(options.endpoint)}
 {
-    CreatePanel(options.guiCode);
+    CreatePanel(options.guiCode, options.origin);
     CreateWindows();
     m_instance.window = &m_window;
     m_plugin.ZP_SetWindow(&m_instance);
@@ -65,7 +65,7 @@ PanelHost::~PanelHost()
     m_plugin.ZP_DeleteInstance(&m_instance);
 }
 
-void PanelHost::CreatePanel(const std::string& guiCode)
+void PanelHost::CreatePanel(const std::string& guiCode, const ZCPoint<short>& origin)
 {
     const std::string noPanel = "there is no panel for the GUI code \"" + guiCode + "\"";
     char code[5] = {};
@@ -79,6 +79,14 @@ void PanelHost::CreatePanel(const std::string& guiCode)
             "cannot create the plug-in");
     if (m_plugin.ZP_InitGUI(&m_instance) != kNoErr)
         throw std::runtime_error{noPanel + " (" + m_instance.gui->GetDescriptionError() + ")"};
+
+    if (origin != ZCPoint<short>{})
+    {
+        ZURect<short> view;
+        m_plugin.ZP_GetViewRect(&m_instance, &view);
+        const ZURect<short> hatch = MakeRect(origin.x, origin.y, view.Width(), view.Height());
+        m_plugin.ZP_InitHatch(&m_instance, &hatch);
+    }
 }
 
 // The panel draws its own title strip and buttons, so the frame is bare and exactly its size.
@@ -99,12 +107,12 @@ void PanelHost::CreateWindows()
 
     ZURect<short> view;
     m_plugin.ZP_GetViewRect(&m_instance, &view);
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - view.Width()) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - view.Height()) / 2;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - view.right) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - view.bottom) / 2;
     m_frame.Reset(CreateWindowExA(WS_EX_APPWINDOW, kWindowClass, kTitle,
-                                  WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, left, top, view.Width(),
-                                  view.Height(), nullptr, nullptr, program, nullptr));
-    m_window = ZCWindow{CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, 0, 0, view.Width(), view.Height(),
+                                  WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, left, top, view.right,
+                                  view.bottom, nullptr, nullptr, program, nullptr));
+    m_window = ZCWindow{CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, 0, 0, view.right, view.bottom,
                                         m_frame.Get(), nullptr, program, nullptr)};
     Require(m_frame && GetPanelWindow(), "cannot create a window");
 

@@ -11,7 +11,8 @@
 struct PanelOptions
 {
     std::string guiCode = "TMA1";
-    std::string endpoint = {}; // An endpoint id or a slot number; empty for the default endpoint.
+    std::string endpoint = {};  // An endpoint id or a slot number; empty for the default endpoint.
+    ZCPoint<short> origin = {}; // Where the panel lies in its window, which grows to hold it.
 };
 
 // Lives on one thread, and not longer than its library.
@@ -39,7 +40,7 @@ public:
 private:
     PanelHost(const PluginLibrary& plugin, std::string endpoint);
 
-    void CreatePanel(const std::string& guiCode);
+    void CreatePanel(const std::string& guiCode, const ZCPoint<short>& origin);
     void CreateWindows();
     void ForwardChanges();
 

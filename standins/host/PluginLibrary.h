@@ -34,6 +34,7 @@ public:
     ENTRY_POINT(ZP_InitAlgToHardware);
     ENTRY_POINT(ZP_CreateGUI);
     ENTRY_POINT(ZP_InitGUI);
+    ENTRY_POINT(ZP_InitHatch);
     ENTRY_POINT(ZP_GetViewRect);
     ENTRY_POINT(ZP_SetWindow);
     ENTRY_POINT(ZP_ActivateWindow);

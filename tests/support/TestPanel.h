@@ -38,6 +38,7 @@ public:
 
     // The first control of the parameter that takes input, or the first of a class. Throws when there is none.
     cControl_X& Control(uint32_t parameter, const std::string& controlClass = "");
+    // In the panel's coordinates, which are the window's while the panel lies at the window's corner.
     POINT CentreOf(cControl_X& control) const;
 
     // The mode that the sound-mode selector names.
