@@ -110,7 +110,7 @@ void CVexoAudioKaTAlg::AddSpeechTooltip()
 {
     uint32_t options = 0;
     CRegistryEx{CRegistryEx::MachineSettings{}}.GetOptions(options);
-    if (!(options & kOptionSpeechTooltip) || !m_panelWindow)
+    if (!(options & kOptionSpeechTooltip) || !m_panelWindow || !GetGUI())
         return;
 
     m_tooltip.CreateForRegions(m_panelWindow);
@@ -118,7 +118,7 @@ void CVexoAudioKaTAlg::AddSpeechTooltip()
     {
         if (control->GetControlClass() != "Toggle")
             continue;
-        const ZURect<short> bounds = control->GetBounds();
+        const ZURect<short> bounds = GetGUI()->GUIToWindow(control->GetBounds());
         m_tooltip.AddTool(kSpeechTooltipText, {bounds.left, bounds.top, bounds.right, bounds.bottom}, m_panelWindow);
     }
 }

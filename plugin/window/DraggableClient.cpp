@@ -7,12 +7,14 @@
 
 LRESULT CDraggableClient::HitTest(int x, int y, LRESULT fallback)
 {
-    const ZCPoint<short> point{static_cast<short>(x), static_cast<short>(y)};
+    // The strip and the controls lie where the panel is drawn, at the GUI's origin in the window.
+    const ZCPoint<short> inWindow = MakePoint(x, y);
+    const ZCPoint<short> point = m_gui ? m_gui->WindowToGUI(inWindow) : inWindow;
     const auto contains = [&](const cControl_X* control) { return control->IsPointInside(point, nullptr); };
     if (m_gui && std::ranges::any_of(m_gui->GetControls(), contains))
         return fallback;
 
-    const bool onStrip = GetCaptionHeight() == 0 || y < GetCaptionHeight();
+    const bool onStrip = GetCaptionHeight() == 0 || point.y < GetCaptionHeight();
     if (IsTopLevel())
         return onStrip ? HTCAPTION : HTTRANSPARENT;
     return onStrip ? HTTRANSPARENT : HTCLIENT;

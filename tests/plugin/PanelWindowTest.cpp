@@ -88,6 +88,44 @@ TEST_F(PanelWindow, OnlyTheFreePartOfTheStripDragsTheHostsWindow)
     EXPECT_EQ(HitTestAt(panel.Window(), panel.CentreOf(panel.Control(PARAM_CLOSE))), HTCLIENT);
 }
 
+// A host may put the panel anywhere in its window, and move it there later.
+TEST_F(PanelWindow, TheStripTheControlsAndTheSpeechTooltipLieWhereThePanelIsDrawn)
+{
+    PutRawValue(kGeneralKey, "VexoAudioOptions", RawValue::Dword(0x10));
+    const ZCPoint<short> first{40, 30};
+    TestPanel panel{{.guiCode = "TMCA", .origin = first}};
+    const HWND frame = panel.Host().GetFrameWindow();
+    const auto inWindow = [](const ZCPoint<short>& origin, POINT inPanel) {
+        return POINT{origin.x + inPanel.x, origin.y + inPanel.y};
+    };
+
+    // The centres are the panel's own coordinates.
+    const POINT close = panel.CentreOf(panel.Control(PARAM_CLOSE));
+    const POINT speech = panel.CentreOf(panel.Control(PARAM_LOGO_VEXO_SPEECH, "Toggle"));
+    EXPECT_EQ(RegionTooltipText(panel.Window(), inWindow(first, speech)),
+              L"VexoSpeech signal enhancement enables hands-free communication\n"
+              L"between you and your device any time you need it.");
+    EXPECT_EQ(RegionTooltipText(panel.Window(), speech), L"");
+
+    // What the panel's window and the frame answer while the button is held.
+    const std::tuple<const char*, POINT, LRESULT, LRESULT> cases[] = {
+        {"above the strip", {2, -20}, HTTRANSPARENT, HTCAPTION}, {"on the strip", {2, 23}, HTTRANSPARENT, HTCAPTION},
+        {"below the strip", {2, 24}, HTCLIENT, HTTRANSPARENT},   {"on the close button", close, HTCLIENT, HTCLIENT},
+        {"on the speech logo", speech, HTCLIENT, HTCLIENT},
+    };
+    const HeldMouseButton button;
+    for (const ZCPoint<short>& origin : {first, ZCPoint<short>{10, 50}})
+    {
+        CALL_ENTRY(panel, ZP_MoveHatch, &origin);
+        for (const auto& [where, point, inPanel, inFrame] : cases)
+        {
+            const POINT at = inWindow(origin, point);
+            EXPECT_EQ(HitTestAt(panel.Window(), at), inPanel) << where << " at " << at.x << "," << at.y;
+            EXPECT_EQ(HitTestAt(frame, at), inFrame) << where << " at " << at.x << "," << at.y;
+        }
+    }
+}
+
 TEST_F(PanelWindow, TheRightButtonWorksNoControl)
 {
     TestPanel panel;
