@@ -114,13 +114,30 @@ void CVexoAudioKaTAlg::AddSpeechTooltip()
         return;
 
     m_tooltip.CreateForRegions(m_panelWindow);
+    for (const RECT& region : SpeechTooltipRegions())
+        m_tooltip.AddTool(kSpeechTooltipText, region, m_panelWindow);
+}
+
+void CVexoAudioKaTAlg::MoveSpeechTooltip()
+{
+    UINT_PTR tool = 1;
+    for (const RECT& region : SpeechTooltipRegions())
+        m_tooltip.MoveTool(m_panelWindow, tool++, region);
+}
+
+// In the window's coordinates, where the panel is drawn; one for each speech logo, in the order of the tools.
+std::vector<RECT> CVexoAudioKaTAlg::SpeechTooltipRegions()
+{
+    std::vector<RECT> regions;
+    const CStandardGUI_X* gui = GetGUI();
     for (cControl_X* control : Param(PARAM_LOGO_VEXO_SPEECH).controls)
     {
-        if (control->GetControlClass() != "Toggle")
+        if (!gui || control->GetControlClass() != "Toggle")
             continue;
-        const ZURect<short> bounds = GetGUI()->GUIToWindow(control->GetBounds());
-        m_tooltip.AddTool(kSpeechTooltipText, {bounds.left, bounds.top, bounds.right, bounds.bottom}, m_panelWindow);
+        const ZURect<short> bounds = gui->GUIToWindow(control->GetBounds());
+        regions.push_back({bounds.left, bounds.top, bounds.right, bounds.bottom});
     }
+    return regions;
 }
 
 void CVexoAudioKaTAlg::ShowProductText()

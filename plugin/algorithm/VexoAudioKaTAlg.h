@@ -65,6 +65,9 @@ public:
     // Lets go of the GUI and its windows, so that it can be deleted. The effects stay connected.
     void ReleaseGUI();
 
+    // The speech tooltip's regions lie in the window, so they follow the panel when the host moves it.
+    void MoveSpeechTooltip();
+
     // PanelWindow.cpp: the panel's windows, tooltips, texts and message boxes.
 
     // Null without a GUI that has a window. A panel window without a parent counts as its own.
@@ -187,6 +190,7 @@ private:
     void AttachHitTesters();
     void DetachHitTesters();
     void AddSpeechTooltip();
+    std::vector<RECT> SpeechTooltipRegions();
     void ShowProductText();
     void ShowProductLogo();
     std::wstring LoadText(UINT stringId, int capacity) const;

@@ -19,6 +19,13 @@ void CMyGUI::ActivateWindow(ZCWindow& window)
         algorithm->OnFirstActivate();
 }
 
+void CMyGUI::MoveHatch(const ZCPoint<short>& origin)
+{
+    CStandardGUI_X::MoveHatch(origin);
+    if (auto* algorithm = static_cast<CVexoAudioKaTAlg*>(GetAlg()))
+        algorithm->MoveSpeechTooltip();
+}
+
 long CMyGUI::DoMouseDown(PluginInstance* instance, ZCEventData* event)
 {
     return IsKeptForDragging(*event) ? kNoErr : CStandardGUI_X::DoMouseDown(instance, event);

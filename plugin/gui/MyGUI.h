@@ -13,6 +13,7 @@ public:
 
     void ReadXML_PluginSpecific(const zvXML::CXMLElement* element) override;
     void ActivateWindow(ZCWindow& window) override;
+    void MoveHatch(const ZCPoint<short>& origin) override;
     long DoMouseDown(PluginInstance* instance, ZCEventData* event) override;
     long DoMouseUp(PluginInstance* instance, ZCEventData* event) override;
 

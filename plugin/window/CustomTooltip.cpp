@@ -101,6 +101,7 @@ void CCustomTooltip::Destroy()
         DestroyWindow(m_window);
     m_window = nullptr;
     m_shown = false;
+    m_nextToolId = 1;
     m_text.fill(L'\0');
 }
 
@@ -129,6 +130,14 @@ void CCustomTooltip::RemoveTool(HWND window, UINT_PTR id)
     TTTOOLINFOW tool = Tool(window, id);
     if (Exists())
         SendWithTool(m_window, TTM_DELTOOLW, tool);
+}
+
+void CCustomTooltip::MoveTool(HWND window, UINT_PTR id, const RECT& rect)
+{
+    TTTOOLINFOW tool = Tool(window, id);
+    tool.rect = rect;
+    if (Exists())
+        SendWithTool(m_window, TTM_NEWTOOLRECTW, tool);
 }
 
 bool CCustomTooltip::ShowTracking(bool show, int x, int y, const wchar_t* text)

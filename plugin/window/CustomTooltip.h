@@ -26,6 +26,7 @@ public:
     // `rect` is in the client coordinates of `window`. Region tools are numbered from 1 in the order of adding.
     bool AddTool(const wchar_t* text, const RECT& rect, HWND window);
     void RemoveTool(HWND window, UINT_PTR id);
+    void MoveTool(HWND window, UINT_PTR id, const RECT& rect);
 
     // (x, y) is in the owner's client coordinates. A null or empty text keeps the last one.
     bool ShowTracking(bool show, int x, int y, const wchar_t* text);

@@ -102,10 +102,8 @@ TEST_F(PanelWindow, TheStripTheControlsAndTheSpeechTooltipLieWhereThePanelIsDraw
     // The centres are the panel's own coordinates.
     const POINT close = panel.CentreOf(panel.Control(PARAM_CLOSE));
     const POINT speech = panel.CentreOf(panel.Control(PARAM_LOGO_VEXO_SPEECH, "Toggle"));
-    EXPECT_EQ(RegionTooltipText(panel.Window(), inWindow(first, speech)),
-              L"VexoSpeech signal enhancement enables hands-free communication\n"
-              L"between you and your device any time you need it.");
-    EXPECT_EQ(RegionTooltipText(panel.Window(), speech), L"");
+    const std::wstring speechText = L"VexoSpeech signal enhancement enables hands-free communication\n"
+                                    L"between you and your device any time you need it.";
 
     // What the panel's window and the frame answer while the button is held.
     const std::tuple<const char*, POINT, LRESULT, LRESULT> cases[] = {
@@ -117,6 +115,8 @@ TEST_F(PanelWindow, TheStripTheControlsAndTheSpeechTooltipLieWhereThePanelIsDraw
     for (const ZCPoint<short>& origin : {first, ZCPoint<short>{10, 50}})
     {
         CALL_ENTRY(panel, ZP_MoveHatch, &origin);
+        EXPECT_EQ(RegionTooltipText(panel.Window(), inWindow(origin, speech)), speechText);
+        EXPECT_EQ(RegionTooltipText(panel.Window(), speech), L"");
         for (const auto& [where, point, inPanel, inFrame] : cases)
         {
             const POINT at = inWindow(origin, point);
@@ -124,6 +124,14 @@ TEST_F(PanelWindow, TheStripTheControlsAndTheSpeechTooltipLieWhereThePanelIsDraw
             EXPECT_EQ(HitTestAt(frame, at), inFrame) << where << " at " << at.x << "," << at.y;
         }
     }
+
+    // A second GUI has a tooltip of its own, which follows it as well.
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_CreateGUI), 0);
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_InitGUI), 0);
+    CALL_ENTRY(panel, ZP_SetWindow);
+    CALL_ENTRY(panel, ZP_ActivateWindow);
+    CALL_ENTRY(panel, ZP_MoveHatch, &first);
+    EXPECT_EQ(RegionTooltipText(panel.Window(), inWindow(first, speech)), speechText);
 }
 
 TEST_F(PanelWindow, TheRightButtonWorksNoControl)
