@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -108,6 +112,19 @@ TEST_F(Settings, TheGuiTypeFallsBackToTheVendorsKey)
     EXPECT_STREQ(GetGroupDisplayName(bytes[0], bytes[3]), "");
 }
 
+struct Module
+{
+    int32_t makerId;
+    int32_t codecId;
+    std::string fileName;
+
+    bool operator==(const Module&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Module& module)
+    {
+        return out << module.makerId << ", " << module.codecId << ", " << module.fileName;
+    }
+};
+
 TEST(GuiTypes, EveryCodeFindsItsOwnRowAndItsVariantsAreOfTheSameKind)
 {
     ASSERT_EQ(GetGUITypeCount(), 35);
@@ -125,6 +142,102 @@ TEST(GuiTypes, EveryCodeFindsItsOwnRowAndItsVariantsAreOfTheSameKind)
         }
     }
     EXPECT_FALSE(GetGUITypeAt(-1) || GetGUITypeAt(35) || FindGUITypeByCode("TMAa") || FindGUITypeByCode(nullptr));
+}
+
+TEST(GuiTypes, HoldTheRowsOfThisEditionAndTheGenericOnes)
+{
+    using Modules = std::vector<Module>;
+    using Codes = std::vector<std::string>;
+    using Sizes = std::array<uint32_t, 4>; // width and height below 120 DPI, then at 120 DPI and above
+
+    const Modules a{{3, 1, "VexoAudioGedro.dll"}};
+    const Modules b{{3, 1, "VexoAudioKaT.dll"}};
+    const Codes full{"TMAA", "TMAB", "TMAC"};
+    const Codes volume{"TMBA", "TMBB", "TMBC"};
+    const Codes volumeAndSpeech{"TMBD", "TMBE", "TMBF"};
+    const Codes launcher{"TMLA", "TMLB", "TMLC"};
+    const Codes speech{"TMCA", "TMCB", "TMCC"};
+    const Sizes none{0, 0, 0, 0};
+    const struct Row
+    {
+        std::string code, displayName;
+        Modules modules;
+        Codes variants;
+        int32_t productId;
+        uint32_t flags;
+        Sizes sizes;
+        uint32_t group;
+    } rows[] = {
+        {"TMRA", "Tamsk VexoAudio 3", a, {}, 0, 0x4281, {500, 430, 0, 0}, 3},
+        {"TMA1", "Tamsk VexoAudio 4", b, full, 0, 0x304289, none, 4},
+        {"TMAA", "Tamsk VexoAudio 4", b, full, 0, 0x304089, none, 4},
+        {"TMAB", "Tamsk VexoAudio 4", b, full, 0, 0x304089, none, 4},
+        {"TMAC", "Tamsk VexoAudio 4", b, full, 0, 0x304089, none, 4},
+        {"TMB1", "Tamsk VexoVolumeSD 4", b, volume, 0, 0x304289, none, 4},
+        {"TMBA", "Tamsk VexoVolumeSD 4", b, volume, 0, 0x304089, none, 4},
+        {"TMBB", "Tamsk VexoVolumeSD 4", b, volume, 0, 0x304089, none, 4},
+        {"TMBC", "Tamsk VexoVolumeSD 4", b, volume, 0, 0x304089, none, 4},
+        {"TMB2", "Tamsk VexoVolumeSD 4 & VexoSpeach", b, volumeAndSpeech, 0, 0x304289, none, 4},
+        {"TMBD", "Tamsk VexoVolumeSD 4 & VexoSpeach 100 DPI", b, volumeAndSpeech, 0, 0x304089, none, 4},
+        {"TMBE", "Tamsk VexoVolumeSD 4 & VexoSpeach 125 DPI", b, volumeAndSpeech, 0, 0x304089, none, 4},
+        {"TMBF", "Tamsk VexoVolumeSD 4 & VexoSpeach 150 DPI", b, volumeAndSpeech, 0, 0x304089, none, 4},
+        {"TML1", "Tamsk VexoAudio Launcher", b, launcher, 0, 0x42a1, none, 4},
+        {"TMLA", "Tamsk Launcher 100 DPI", b, launcher, 0, 0x40a1, none, 4},
+        {"TMLB", "Tamsk Launcher 125 DPI", b, launcher, 0, 0x40a1, none, 4},
+        {"TMLC", "Tamsk Launcher 150 DPI", b, launcher, 0, 0x40a1, none, 4},
+        {"TMC1", "Tamsk VexoSpeech", b, speech, 0, 0x304289, none, 4},
+        {"TMCA", "Tamsk VexoSpeech", b, speech, 0, 0x304089, none, 4},
+        {"TMCB", "Tamsk VexoSpeech", b, speech, 0, 0x304089, none, 4},
+        {"TMCC", "Tamsk VexoSpeech", b, speech, 0, 0x304089, none, 4},
+        {"APORenderGFX", "Render APO - GFX", {}, {}, -1, 0, none, 0},
+        {"APOCaptureLFX", "Capture APO - LFX", {}, {}, -1, 0, none, 0},
+        {"APOVSDRenderGFX", "Render VSD APO - GFX", {}, {}, -1, 0, none, 0},
+        {"APOVSDCaptureLFX", "Capture VSD APO - LFX", {}, {}, -1, 0, none, 0},
+        {"APOVVCaptureLFX", "Capture VexoVoice APO - LFX", {}, {}, -1, 0, none, 0},
+        {"APOVSCaptureLFX", "Capture VexoSpeech APO - LFX", {}, {}, -1, 0, none, 0},
+        {"APOVVCapturePSS", "Capture VexoSpeech APO - PSS", {}, {}, -1, 0, none, 0},
+        {"APOVVCaptureDock", "Capture VexoSpeech APO - Dock", {}, {}, -1, 0, none, 0},
+        {"APORenderA", "Render VexoAudio APO - Dock A", {}, {}, -1, 0, none, 0},
+        {"APORenderB", "Render VexoAudio APO - Dock B", {}, {}, -1, 0, none, 0},
+        {"TCPIP", "TCPIP", {}, {}, -1, 0, none, 0},
+        {"APOCustom", "Custom APO", {}, {}, -1, 0, none, 0},
+        {"APOVVCaptureA", "Capture VexoVoice APO - A", {}, {}, -1, 0, none, 0},
+        {"APOVVCaptureB", "Capture VexoVoice APO - B", {}, {}, -1, 0, none, 0},
+    };
+    // Every list of variants splits the resolutions alike.
+    const std::pair<int32_t, int32_t> ranges[] = {{0, 119}, {120, 143}, {144, 0x7FFFFFFF}};
+
+    ASSERT_EQ(GetGUITypeCount(), static_cast<int32_t>(std::size(rows)));
+    for (int32_t index = 0; index < GetGUITypeCount(); ++index)
+    {
+        const GuiType& type = *GetGUITypeAt(index);
+        const Row& row = rows[index];
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(type.code, row.code);
+        EXPECT_EQ(type.displayName, row.displayName);
+
+        Modules modules;
+        for (const GuiModule& module : type.modules)
+            modules.push_back({module.makerId, module.codecId, module.fileName});
+        EXPECT_EQ(modules, row.modules);
+
+        Codes variants;
+        for (size_t position = 0; position < type.variants.size(); ++position)
+        {
+            const ResolutionVariant& variant = type.variants[position];
+            variants.emplace_back(variant.code);
+            EXPECT_EQ(std::pair(variant.minDpi, variant.maxDpi), ranges[std::min(position, std::size(ranges) - 1)]);
+        }
+        EXPECT_EQ(variants, row.variants);
+
+        EXPECT_EQ(type.productId, row.productId);
+        EXPECT_EQ(type.indexInGroup, 0u);
+        EXPECT_EQ(type.flags, row.flags);
+        EXPECT_EQ(type.variantFlag, 1u);
+        EXPECT_EQ((Sizes{type.size.width, type.size.height, type.highDpiSize.width, type.highDpiSize.height}),
+                  row.sizes);
+        EXPECT_EQ(type.group, row.group);
+    }
 }
 
 TEST(GuiTypes, TheSizeChangesAt120Dpi)
