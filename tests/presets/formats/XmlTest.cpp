@@ -83,6 +83,44 @@ TEST_F(XmlPresets, MapPositionsThroughTheCatalogueOfTheirType)
     EXPECT_EQ(ParamsFrom("VVAP", list(68, 67)).size(), 1u);
 }
 
+TEST_F(XmlPresets, OfTheMainTypeLoseTheExtraFieldFrom68Values)
+{
+    // The main catalogue has no number from 60 to 70: only the report of the unknown numbers tells which remain.
+    const struct
+    {
+        std::string fromPosition65;
+        std::string unknown;
+    } cases[] = {
+        {"2 2", "Unknown Param 65\nUnknown Param 66\n"},
+        {"2 2 2", "Unknown Param 65\nUnknown Param 66\n"},
+        {"2 2 * 2", "Unknown Param 65\nUnknown Param 66\nUnknown Param 67\n"},
+    };
+    for (const auto& [fromPosition65, unknown] : cases)
+    {
+        std::string values = "1";
+        for (int position = 1; position < 65; ++position)
+            values += " *";
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ParamsFrom("VXAD", values + " " + fromPosition65), (Params{{44, 1}})) << fromPosition65;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), unknown) << fromPosition65;
+    }
+}
+
+TEST_F(XmlPresets, ThatAlsoHoldInfLinesAreReadAsXmlOnly)
+{
+    const std::string one = "00,00,00,00,00,00,f0,3f";
+    const std::string text =
+        "<Bank><Notes>HKR,EffectSettings,GDZARVO20,1,47,44,56,58,10,00,00,00,01,02,07,00,00,00,00,00," + one +
+        "\r\nHKLM,SOFTWARE\\Pardo\\VEXO\\Loud,7,0x00010001," + one + "\r\n</Notes>" +
+        PresetElement("Xml", "VXAD", "0.5") + "</Bank>";
+    CVexoAudioPresetSet inf;
+    ASSERT_TRUE(inf.ReadInfBlobLines(text) && inf.ReadInfValueLines(text)) << "the lines are sound";
+
+    EXPECT_TRUE(set.LoadBuffer(text.data(), text.size(), "File.xml"));
+    EXPECT_EQ(NamesOf(set), Names{"Xml"});
+    EXPECT_EQ(ParamsOf(PresetAt(set, 0)), (Params{{44, 0.5}}));
+}
+
 TEST_F(XmlPresets, ThatDoNotParseChangeOnlyTheErrorText)
 {
     EXPECT_FALSE(set.ReadXml("<Bank><Preset></Bank>", ""));
