@@ -5,27 +5,82 @@
 #include "framework/gui/StandardGUI.h"
 
 #include <array>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <thread>
 #include <type_traits>
+#include <utility>
 
 namespace
 {
 
 using EntryPoints = PanelFixture;
 
+// Where one of the module's directories begins.
+template <typename Entry>
+Entry* DirectoryOf(HMODULE module, int directory)
+{
+    auto* base = reinterpret_cast<char*>(module);
+    const auto* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    return reinterpret_cast<Entry*>(base + headers->OptionalHeader.DataDirectory[directory].VirtualAddress);
+}
+
 std::vector<std::string> ExportedNames(HMODULE module)
 {
     const auto* base = reinterpret_cast<const char*>(module);
-    const auto* headers =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const auto* directory = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
-        base + headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
+    const auto* directory = DirectoryOf<const IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT);
     std::vector<std::string> names;
     for (const DWORD name :
          std::span{reinterpret_cast<const DWORD*>(base + directory->AddressOfNames), directory->NumberOfNames})
         names.emplace_back(base + name);
     return names;
 }
+
+// The module's slot for a function that it imports by name; null when it imports no such function.
+void** ImportSlot(HMODULE module, std::string_view function)
+{
+    const auto* base = reinterpret_cast<const char*>(module);
+    for (const auto* library = DirectoryOf<const IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+         library->Name != 0; ++library)
+    {
+        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(const_cast<char*>(base) + library->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots)
+        {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                continue;
+            const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (reinterpret_cast<const char*>(byName->Name) == function)
+                return reinterpret_cast<void**>(&slots->u1.Function);
+        }
+    }
+    return nullptr;
+}
+
+// While one lives, the DLL finds no room on the heap from which it gives the host its blocks.
+class NoRoomForTheHost
+{
+public:
+    explicit NoRoomForTheHost(const PluginLibrary& library) : m_slot(ImportSlot(library.GetModule(), "HeapAlloc"))
+    {
+        if (!m_slot)
+            throw std::runtime_error("the DLL does not import HeapAlloc");
+        DWORD protection = 0;
+        VirtualProtect(m_slot, sizeof *m_slot, PAGE_READWRITE, &protection);
+        m_real = std::exchange(*m_slot, reinterpret_cast<void*>(&Refuse));
+    }
+    NoRoomForTheHost(const NoRoomForTheHost&) = delete;
+    NoRoomForTheHost& operator=(const NoRoomForTheHost&) = delete;
+    ~NoRoomForTheHost() { *m_slot = m_real; }
+
+private:
+    static void* WINAPI Refuse(HANDLE, DWORD, SIZE_T) { return nullptr; }
+
+    void** m_slot;
+    void* m_real = nullptr;
+};
 
 // Calls an entry point with every argument 0. The caller removes the arguments, so too many do no harm.
 long CallWithZeros(const PluginLibrary& library, const std::string& name, PluginInstance* instance)
@@ -143,6 +198,101 @@ TEST_F(EntryPoints, AChunkBringsTheBandsBackAndPressesNoButton)
     panel.Host().Idle();
     MSG message;
     EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+}
+
+TEST_F(EntryPoints, AChunkComesInABlockOfItsOwnOrWithItsSizeAlone)
+{
+    TestPanel panel;
+    unsigned long length = 0;
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_GetChunkSize, &length, false, 0), 0);
+    ASSERT_GT(length, 0u);
+
+    enum class Block
+    {
+        New,
+        Null,
+        Untouched
+    };
+    const struct
+    {
+        unsigned int chunk;
+        bool room;
+        long result;
+        unsigned long size;
+        Block block;
+    } cases[] = {
+        {0, true, 0, length, Block::New},
+        {0, false, -5023, length, Block::Null},
+        // An empty chunk needs no block, so it answers what the chunk gave.
+        {7, true, -1001, 0, Block::Untouched},
+        {7, false, -1001, 0, Block::Untouched},
+    };
+    for (const auto& [chunk, room, result, size, block] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "chunk " << chunk << (room ? "" : " without room"));
+        char earlier = 0;
+        void* data = &earlier;
+        unsigned long givenSize = 77;
+        {
+            std::optional<NoRoomForTheHost> refused;
+            if (!room)
+                refused.emplace(panel.Library());
+            EXPECT_EQ(CALL_ENTRY(panel, ZP_GetChunk, chunk, &data, &givenSize, false), result);
+        }
+        EXPECT_EQ(givenSize, size);
+        switch (block)
+        {
+        case Block::New:
+            EXPECT_TRUE(data && data != &earlier);
+            if (data != &earlier)
+                ZCMemUtils::DisposeZTPtr(data);
+            break;
+        case Block::Null:
+            EXPECT_EQ(data, nullptr);
+            break;
+        case Block::Untouched:
+            EXPECT_EQ(data, &earlier);
+            break;
+        }
+    }
+}
+
+TEST_F(EntryPoints, FillTheInitialStatesAndFindNoProcessCode)
+{
+    TestPanel panel;
+    long statesSize = 0;
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_GetPluginInfo, kInfoStatesSize, 0, &statesSize), 0);
+    ASSERT_GT(statesSize, 0);
+    std::string states(statesSize + 4, '#');
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_SaveStatesToBuffer, states.data()), 0);
+    EXPECT_EQ(states, std::string(statesSize, '\0') + "####");
+
+    for (const ProcessorType processor : {ProcessorType::X86, ProcessorType::X64})
+    {
+        long size = 77;
+        EXPECT_EQ(CALL_ENTRY(panel, ZP_GetNSProcessSize, processor, EOSType::Windows, &size), -1);
+        EXPECT_EQ(size, 0);
+    }
+}
+
+TEST_F(EntryPoints, TheProcessLockKeepsOtherThreadsOutUntilItIsReleased)
+{
+    TestPanel panel;
+    zvThread::ThreadMutexInited& lock = *panel.Instance()->algorithm->GetProcessSemaphoreIDPtr();
+    const auto freeForAnotherThread = [&] {
+        bool obtained = false;
+        std::thread([&] {
+            obtained = lock.tryobtain();
+            if (obtained)
+                lock.release();
+        }).join();
+        return obtained;
+    };
+    ASSERT_TRUE(freeForAnotherThread());
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_ProcessFunctionLock, true), 0);
+    EXPECT_FALSE(freeForAnotherThread());
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_ProcessFunctionLock, false), 0);
+    EXPECT_TRUE(freeForAnotherThread());
 }
 
 TEST_F(EntryPoints, AControllersTextIsCutToFitAndTerminated)
