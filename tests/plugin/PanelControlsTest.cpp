@@ -1,6 +1,8 @@
 // From the user's hand to the registry and the effect, and back.
 #include "tests/plugin/PanelFixture.h"
 
+#include "framework/controls/Graph.h"
+#include "framework/gui/StandardGUI.h"
 #include "tests/support/ReadOnlyKey.h"
 #include "tests/support/Tooltips.h"
 
@@ -21,6 +23,25 @@ double CurveAt(TestPanel& panel, double frequency)
     const auto points = panel.Param(PARAM_GRAPH_PEQ).GetGraphPoints(kSetupA);
     const double position = std::log(frequency / 16) / std::log(22000.0 / 16);
     return points[std::lround(position * static_cast<double>(points.size() - 1))].y * 12.0 / 1000 - 6;
+}
+
+// How far below the top of the plot the painted curve first shows in its colour; the plot's height when it shows
+// nowhere.
+int PaintedCurveTop(TestPanel& panel)
+{
+    constexpr uint32_t kCurveColour = 0xF5F55A;
+    panel.Host().Idle();
+    const ZURect<short> plot = dynamic_cast<ZCGraph&>(panel.Control(PARAM_GRAPH_PEQ, "Graph")).GetBoundsRect();
+    const Bitmap& shown = panel.Instance()->gui->GetGM()->GetBackBuffer();
+    for (int y = plot.top; y < plot.bottom; ++y)
+    {
+        for (int x = plot.left; x < plot.right; ++x)
+        {
+            if ((shown.At(x, y) & 0xFFFFFF) == kCurveColour)
+                return y - plot.top;
+        }
+    }
+    return plot.Height();
 }
 
 TEST_F(PanelControls, ADragReachesTheRegistryAndTheEffectAndOutlivesThePanel)
@@ -89,6 +110,18 @@ TEST_F(PanelControls, ABandMovesTheEffectAndTheCurve)
     EXPECT_EQ(reopened.Value(PARAM_BAND_3_GAIN), 3);
     EXPECT_NEAR(CurveAt(reopened, 3000), 3, 0.15);
     EXPECT_NEAR(CurveAt(reopened, 64), -3, 0.2);
+}
+
+TEST_F(PanelControls, TheCurveIsPaintedInItsColourWhereverABandTakesIt)
+{
+    TestPanel panel;
+    for (const uint32_t other : {PARAM_BAND_1_STATE, PARAM_BAND_2_STATE, PARAM_BAND_4_STATE, PARAM_BAND_5_STATE})
+        panel.Click(other);
+    // The plot is 130 pixels high and runs from +7.5 dB down to -7.5 dB.
+    panel.Drag(PARAM_BAND_3_GAIN, 1.0);
+    EXPECT_NEAR(PaintedCurveTop(panel), 13, 2) << "+6 dB";
+    panel.Drag(PARAM_BAND_3_GAIN, 0.0);
+    EXPECT_NEAR(PaintedCurveTop(panel), 65, 2) << "0 dB away from the band";
 }
 
 TEST_F(PanelControls, AFrequencyStaysBelowHalfTheSampleRate)

@@ -226,6 +226,38 @@ TEST_F(PanelWindow, APressedSliderShowsItsWholeValueBesideItsThumb)
     }
 }
 
+TEST_F(PanelWindow, APressOnASlidersTrackTakesTheValueThereAndShowsIt)
+{
+    TestPanel panel;
+    struct Case
+    {
+        uint32_t parameter;
+        bool atMaximum;
+        const wchar_t* text;
+        uint32_t id;
+        double value;
+    };
+    // The equaliser's gains rise upwards, the intensities to the right.
+    const Case cases[] = {{PARAM_BAND_3_GAIN, true, L"6", 67, 6},
+                          {PARAM_BAND_3_GAIN, false, L"-6", 67, -6},
+                          {PARAM_BASS_INTENSITY, true, L"100", 4, 100},
+                          {PARAM_BASS_INTENSITY, false, L"0", 4, 0}};
+    for (const Case& press : cases)
+    {
+        const ZURect<short> bounds = panel.Control(press.parameter, "TooltipSlider").GetBounds();
+        const int middleX = bounds.left + bounds.Width() / 2;
+        const int middleY = bounds.top + bounds.Height() / 2;
+        const POINT end = bounds.Height() > bounds.Width()
+                              ? POINT{middleX, press.atMaximum ? bounds.top + 1 : bounds.bottom - 2}
+                              : POINT{press.atMaximum ? bounds.right - 2 : bounds.left + 1, middleY};
+        panel.SendMouse(WM_LBUTTONDOWN, end, MK_LBUTTON);
+        EXPECT_EQ(ShownTooltipText(), press.text);
+        panel.Release();
+        EXPECT_EQ(ShownTooltipText(), L"");
+        ExpectEverywhere(press.id, press.value);
+    }
+}
+
 // Input from the system goes through the host's message loop, as a user's does.
 TEST_F(PanelWindow, TheSystemsPointerDragsASliderEvenBeyondThePanel)
 {
