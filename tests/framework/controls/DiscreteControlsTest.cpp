@@ -80,6 +80,7 @@ TEST_F(DiscreteControls, AClickActsOnlyWhenPressedAndReleasedInsideAndEachStepIs
     // The control covers x from 10 to 89 and y from 10 to 29.
     const Gesture gestures[] = {
         {"inside", {{kPress, 20, 20, kPressed}, {kRelease, 20, 20, kHover}}, true},
+        {"after a hover", {{kMove, 20, 20, kHover}, {kPress, 20, 20, kPressed}, {kRelease, 20, 20, kHover}}, true},
         {"at the far corner", {{kPress, 89, 29, kPressed}, {kRelease, 89, 29, kHover}}, true},
         {"at the near corner", {{kPress, 10, 10, kPressed}, {kRelease, 10, 10, kHover}}, true},
         {"out to the right",
