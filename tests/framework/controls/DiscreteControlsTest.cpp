@@ -282,11 +282,13 @@ TEST_F(DiscreteControls, EachKeyOfAnEntryIsRepaintedAndItsEndShowsTheValue)
         const char* name;
         std::function<void()> send;
         const char* shown;
+        bool repaints = true;
     };
     const Stroke strokes[] = {
         {"a click", [this] { Click(50, 20); }, "42"},
         {"a digit over the selection", [this] { Type("7"); }, "7"},
         {"another", [this] { Type("5"); }, "75"},
+        {"the wheel", [this] { Wheel(50, 20, 120); }, "75", false},
         {"Left", [this] { Key(ZEKeyCode::Left); }, "75"},
         {"Shift Left", [this] { Key(ZEKeyCode::Left, true); }, "75"},
         {"Shift End", [this] { Key(ZEKeyCode::End, true); }, "75"},
@@ -323,7 +325,7 @@ TEST_F(DiscreteControls, EachKeyOfAnEntryIsRepaintedAndItsEndShowsTheValue)
         // A deactivation is followed by an idle call before anything is shown.
         EXPECT_TRUE(ShowsAFreshPaint()) << stroke.name;
         EXPECT_EQ(Caption(0), stroke.shown) << stroke.name;
-        EXPECT_FALSE(gui->GetGM()->GetBackBuffer().pixels == before) << stroke.name;
+        EXPECT_EQ(gui->GetGM()->GetBackBuffer().pixels != before, stroke.repaints) << stroke.name;
     }
     EXPECT_EQ(algorithm.changes, (Changes{{kLevel, 6}, {kLevel, 8}, {kLevel, 9}, {kSwitch, 1}}));
 }
