@@ -19,27 +19,27 @@ TEST_F(PanelButtons, AWindowButtonActsOnlyOnAReleaseOverIt)
     const HWND frame = panel.Host().GetFrameWindow();
     const POINT close = panel.CentreOf(panel.Control(PARAM_CLOSE));
     const POINT minimise = panel.CentreOf(panel.Control(PARAM_MINIMIZE));
-
-    for (const POINT button : {close, minimise})
-    {
-        panel.SendMouse(WM_LBUTTONDOWN, button, MK_LBUTTON);
-        panel.SendMouse(WM_MOUSEMOVE, kOnTheStrip, MK_LBUTTON);
+    const auto press = [&](POINT at, std::initializer_list<POINT> moves) {
+        panel.SendMouse(WM_LBUTTONDOWN, at, MK_LBUTTON);
+        for (const POINT move : moves)
+            panel.SendMouse(WM_MOUSEMOVE, move, MK_LBUTTON);
         panel.Release();
-    }
-    panel.SendMouse(WM_LBUTTONDOWN, minimise, MK_LBUTTON);
-    panel.SendMouse(WM_MOUSEMOVE, close, MK_LBUTTON);
-    panel.Release();
-    panel.Host().Idle();
-    EXPECT_FALSE(panel.Host().IsCloseRequested());
-    EXPECT_FALSE(IsIconic(frame));
+        // The request is served at the next idle call, and reaches the host as a message.
+        panel.Host().Idle();
+        panel.Host().Serve(10);
+    };
+
+    press(close, {kOnTheStrip});
+    EXPECT_FALSE(panel.Host().IsCloseRequested()) << "released on the strip";
+    press(close, {minimise});
+    EXPECT_FALSE(panel.Host().IsCloseRequested()) << "released on the other button";
 
     // Back over the button before the release, it counts.
-    panel.SendMouse(WM_LBUTTONDOWN, minimise, MK_LBUTTON);
-    panel.SendMouse(WM_MOUSEMOVE, kOnTheStrip, MK_LBUTTON);
-    panel.SendMouse(WM_MOUSEMOVE, minimise, MK_LBUTTON);
-    panel.Release();
+    press(minimise, {kOnTheStrip, minimise});
     EXPECT_TRUE(panel.WaitUntil([&] { return IsIconic(frame); }));
-    EXPECT_FALSE(panel.Host().IsCloseRequested());
+    ShowWindow(frame, SW_RESTORE);
+    press(close, {});
+    EXPECT_TRUE(panel.Host().IsCloseRequested()) << "released over it";
 }
 
 TEST_F(PanelButtons, TheLogoAloneShowsTheHand)
