@@ -330,9 +330,26 @@ TEST_F(DiscreteControls, EachKeyOfAnEntryIsRepaintedAndItsEndShowsTheValue)
     EXPECT_EQ(algorithm.changes, (Changes{{kLevel, 6}, {kLevel, 8}, {kLevel, 9}, {kSwitch, 1}}));
 }
 
+TEST_F(DiscreteControls, AKeyThatAClickedControlTakesShowsItsFocusRing)
+{
+    Open(R"(<Value Rect="10 10 80 20" Parameter="LEVEL"/><Toggle Rect="10 40 80 20" Parameter="SWITCH"/>)");
+    const auto rings = [this] { return std::pair{Pixel(50, 7), Pixel(50, 37)}; };
+    Click(50, 50);
+    EXPECT_EQ(rings(), std::pair(0u, 0u));
+    Key(ZEKeyCode::Up);
+    EXPECT_EQ(rings(), std::pair(0u, 0u)) << "a key that the toggle leaves";
+    Type(" ");
+    EXPECT_EQ(rings(), std::pair(0u, 0x0000FFu));
+    Click(50, 20);
+    EXPECT_EQ(rings(), std::pair(0u, 0u));
+    Type("5");
+    EXPECT_EQ(rings(), std::pair(0x0000FFu, 0u));
+}
+
 TEST_F(DiscreteControls, APopupMenuOpensByKeyOrClickAndTakesAChoiceByKeyOrMouse)
 {
-    Open(R"(<Popup Rect="10 10 80 20" Parameter="MODE"><Item Text="a"/><Item Text="b"/><Item Text="c"/></Popup>)");
+    Open(R"(<Popup Rect="10 10 80 20" Parameter="MODE" Fill="#101010 #202020 #303030 #404040">
+        <Item Text="a"/><Item Text="b"/><Item Text="c"/></Popup>)");
     Key(ZEKeyCode::Tab);
 
     // Down twice is the second item.
@@ -367,7 +384,12 @@ TEST_F(DiscreteControls, APopupMenuOpensByKeyOrClickAndTakesAChoiceByKeyOrMouse)
     EXPECT_EQ(algorithm.changes, (Changes{{kMode, 1}, {kMode, 2}}));
     EXPECT_EQ(Caption(0), "c");
     EXPECT_EQ(GetCapture(), nullptr);
+    // The pointer may have gone anywhere while the menu was open; it is found again when it moves.
+    EXPECT_EQ(Pixel(85, 12), kNormal);
+    EXPECT_TRUE(ShowsAFreshPaint());
     Release(50, 20);
+    MoveTo(50, 20);
+    EXPECT_EQ(Pixel(85, 12), kHover);
     EXPECT_TRUE(ShowsAFreshPaint());
     SetCursorPos(0, 0);
 }
