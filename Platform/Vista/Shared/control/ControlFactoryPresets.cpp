@@ -85,11 +85,21 @@ bool CZarvoFXImpl::Preset_RegisterFile(const char* path, const char* name, uint3
            Preset_RegisterMem(content.data(), static_cast<uint32_t>(content.size()), name, mode);
 }
 
+// Stores only a value that the loading will take: one that it lists, and whose name as the registry keeps it begins
+// with the prefix spelled exactly so. Anything else would answer true for presets that are never in force.
 bool CZarvoFXImpl::StoreDefaultPresets(std::span<const uint8_t> blob, const char* name) const
 {
     const std::string valueName = std::string{kDefaultPresetPrefix} + OrEmpty(name);
+    if (m_paths.defaultPresets.empty() || valueName.size() > kMaxListedNameLength)
+        return false;
+
     CVexoAudioRegistryPreset key;
-    return !m_paths.defaultPresets.empty() && key.Open(RegistryView(), m_paths.defaultPresets.c_str(), true) &&
+    UniqueKey listed;
+    if (!key.Open(RegistryView(), m_paths.defaultPresets.c_str(), true) ||
+        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_paths.defaultPresets, KEY_READ | RegistryView(), listed) != ERROR_SUCCESS)
+        return false;
+    const std::optional<std::string> stored = FindStoredValueName(std::move(listed), valueName);
+    return HasDefaultPresetPrefix(stored.value_or(valueName)) &&
            key.SetBinary(valueName.c_str(), blob.data(), static_cast<uint32_t>(blob.size()));
 }
 

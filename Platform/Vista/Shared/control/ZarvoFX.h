@@ -100,7 +100,9 @@ bool ZarvoFX_Preset_SetTypeEx(ZARVOFX fx, int32_t output, int32_t sound, uint32_
 bool ZarvoFX_Preset_GetType(ZARVOFX fx, int32_t output, int32_t sound, uint32_t* type);
 
 // Stores a record or bank blob as factory presets and reverts every mode: the user's values are gone afterwards.
-// The SaveDefault forms register under the empty name.
+// The SaveDefault forms register under the empty name. False, with nothing stored and no mode touched, also when the
+// value's name would be longer than 259 characters, or when the key holds the value already under a name that differs
+// in case and does not begin with "DefaultPreset": the registry keeps that spelling, and the loading passes over it.
 bool ZarvoFX_Preset_RegisterMem(ZARVOFX fx, const uint8_t* blob, uint32_t size, const char* name, uint32_t mode);
 bool ZarvoFX_Preset_RegisterFile(ZARVOFX fx, const char* path, const char* name, uint32_t mode);
 bool ZarvoFX_Preset_SaveDefault(ZARVOFX fx, const char* path);

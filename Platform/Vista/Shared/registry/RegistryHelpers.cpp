@@ -1,8 +1,11 @@
 #include "Platform/Vista/Shared/registry/RegistryHelpers.h"
 
 #include "Platform/Common/Text.h"
+#include "Platform/Win32/WideText.h"
 
 #include <shlwapi.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -45,8 +48,8 @@ void EnumerateNames(StringList& names, ReadName readName)
     int failures = 0;
     for (DWORD index = 0; failures < kMaxFailuresInARow; ++index)
     {
-        char name[MAX_PATH];
-        DWORD length = MAX_PATH;
+        char name[kMaxListedNameLength + 1];
+        DWORD length = sizeof name;
         const LSTATUS status = readName(index, name, &length);
         if (status == ERROR_NO_MORE_ITEMS)
             break;
@@ -174,6 +177,20 @@ bool EnumRegistryValueNames(UniqueKey key, StringList& names)
         return RegEnumValueA(key.Get(), index, name, length, nullptr, nullptr, nullptr, nullptr);
     });
     return true;
+}
+
+std::optional<std::string> FindStoredValueName(UniqueKey key, const std::string& valueName)
+{
+    StringList names;
+    EnumRegistryValueNames(std::move(key), names);
+    // Names are kept in UTF-16 and folded by the system's own table, as the file system folds them.
+    const std::wstring wanted = ToWide(valueName);
+    const auto found = std::ranges::find_if(names, [&](const std::string& name) {
+        const std::wstring wide = ToWide(name);
+        return CompareStringOrdinal(wide.c_str(), static_cast<int>(wide.size()), wanted.c_str(),
+                                    static_cast<int>(wanted.size()), TRUE) == CSTR_EQUAL;
+    });
+    return found == names.end() ? std::nullopt : std::optional{*found};
 }
 
 bool RegistryValueExists(UniqueKey& key, const char* valueName)

@@ -6,6 +6,7 @@
 #include "Platform/Win32/Handles.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,17 @@ LSTATUS ReadRegistryMultiString(const std::string& path, const char* valueName, 
 LSTATUS WriteRegistryMultiString(const std::string& path, const char* valueName, const StringList& strings,
                                  REGSAM view = 0);
 
-// These take the key over and close it. Names that cannot be read are skipped, so the answer is always true.
+// The longest name that the listings below take.
+inline constexpr size_t kMaxListedNameLength = MAX_PATH - 1;
+
+// These take the key over and close it. Names that cannot be read, or are longer than kMaxListedNameLength, are
+// skipped, so the answer is always true.
 bool EnumRegistrySubkeyNames(UniqueKey key, StringList& names);
 bool EnumRegistryValueNames(UniqueKey key, StringList& names);
+
+// The registry matches a value's name without regard to case, and a write keeps the spelling that the value already
+// has. This is that spelling, or nothing when the key has no such value. Takes the key over and closes it.
+std::optional<std::string> FindStoredValueName(UniqueKey key, const std::string& valueName);
 
 // Closes the key.
 bool RegistryValueExists(UniqueKey& key, const char* valueName);

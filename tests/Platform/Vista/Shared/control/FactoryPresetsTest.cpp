@@ -119,6 +119,66 @@ TEST_F(FactoryPresets, WhenRegisteredResetTheModesOfEveryBank)
     EXPECT_EQ(Running(fx, kBass), 20);
 }
 
+// The registry keeps the spelling of a value that it holds already, and the loading lists names of at most 259
+// characters and takes only those that begin with "DefaultPreset" spelled so.
+TEST(FactoryPresetRegistration, AnswersTrueOnlyWhenThePresetsAreThenInForce)
+{
+    struct Case
+    {
+        const char* installed; // a value that was there before, or none
+        std::string name;
+        bool inForce;
+    };
+    const Case cases[] = {
+        {nullptr, std::string(246, 'n'), true},   // a value's name of 259 characters
+        {nullptr, std::string(247, 'n'), false},  // and of 260
+        {"defaultpreset", "", false},             // as an older version wrote it
+        {"DEFAULTPRESETMovies", "Movies", false}, // or an installer
+        {"DefaultPresetMOVIES", "Movies", true},  // the rest of the name may differ in case
+    };
+    constexpr uint16_t kDefault = 1;
+    CVexoAudioPresetSet late;
+    late.AddPreset(MakePreset({0, 3, 0}, {{kBass, 3}}, "Late")).SetFlags(kDefault);
+    const ByteBuffer lateBank = BankOf(late);
+    const RawValue installed = Binary(OnePresetBank({3, 0, 0}, {{kBass, 4}}));
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.installed ? c.installed : "nothing") << " installed, a name of "
+                                        << c.name.size() << " characters");
+        ScratchRegistry registry;
+        if (c.installed)
+            PutRawValue(kDefaults, c.installed, installed);
+        Handle fx;
+        ASSERT_TRUE(Register(fx, TestBank(), "Bank"));
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 2));
+        ASSERT_TRUE(ZarvoFX_Preset_SetParameter(fx, kBass, 5, -1, -1));
+        ASSERT_TRUE(ZarvoFX_Preset_SetType(fx, 0, 2, 0));
+
+        EXPECT_EQ(Register(fx, lateBank, c.name.c_str()), c.inForce);
+        const std::optional<double> lateBass = c.inForce ? std::optional{3.0} : std::nullopt;
+        EXPECT_EQ(FactoryValue(fx, kBass, 0, 3), lateBass);
+        EXPECT_EQ(FactoryValue(Handle{}, kBass, 0, 3), lateBass);
+        if (c.inForce)
+        {
+            EXPECT_EQ(GetRawValue(kDefaults, "DefaultPreset" + c.name), Binary(lateBank));
+            EXPECT_EQ(GetRawValue(kGeneral, "ActiveSoundMode"), RawValue::Dword(3));
+            EXPECT_EQ(GetRawValue(ModeKey("0,2"), "Param4"), std::nullopt);
+            EXPECT_EQ(Running(fx, kBass), 3);
+            continue;
+        }
+        // Refused: nothing is stored, and the user's mode and values stand.
+        EXPECT_EQ(GetRawValue(kDefaults, "DefaultPreset" + c.name),
+                  c.installed ? std::optional{installed} : std::nullopt);
+        EXPECT_FALSE(KeyExists(ModeKey("0,3")));
+        EXPECT_EQ(GetRawValue(kGeneral, "ActiveSoundMode"), RawValue::Dword(2));
+        EXPECT_EQ(GetRawValue(kGeneral, "SoundModeOnOutput0"), RawValue::Dword(2));
+        EXPECT_EQ(GetRawValue(ModeKey("0,2"), "Param4"), RawValue::Double(5));
+        EXPECT_EQ(GetRawValue(ModeKey("0,2"), "Type"), RawValue::Dword(0));
+        EXPECT_EQ(Running(fx, kBass), 5);
+    }
+}
+
 TEST_F(FactoryPresets, ThatAnInstallerWroteCanBeRegisteredInPlace)
 {
     PutRawValue(kDefaults, "DefaultPreset", Binary(TestBank()));
