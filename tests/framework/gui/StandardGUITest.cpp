@@ -2,6 +2,7 @@
 #include "framework/controls/Toggle.h"
 #include "framework/gui/Dispatcher.h"
 #include "tests/framework/gui/GuiFixture.h"
+#include "tests/support/ShownPixel.h"
 
 #include <cmath>
 
@@ -9,15 +10,6 @@ namespace
 {
 
 using Gui = GuiFixture;
-
-// What the window shows at that point, as the system has it.
-COLORREF ShownPixel(HWND window, int x, int y)
-{
-    const HDC context = GetDC(window);
-    const COLORREF pixel = GetPixel(context, x, y);
-    ReleaseDC(window, context);
-    return pixel;
-}
 
 constexpr char kThreeControls[] = R"(<Box Rect="0 0 200 200" Fill="#202020"/>
     <Slider Rect="10 10 110 20" Parameter="LEVEL" HandleSize="10"/>
