@@ -51,9 +51,10 @@ void CStandardGUI_X::SetRefresh()
 
 void CStandardGUI_X::SetVisible(const ZCRegion& region)
 {
+    // The whole region moves as the window's corner does.
     ZCRegion inGui;
     inGui.SetRegion(region);
-    inGui.OffsetBy(MakePoint(-m_origin.x, -m_origin.y));
+    inGui.OffsetBy(WindowToGUI(MakePoint(0, 0)));
     CDrawable::SetVisible(inGui);
     for (cControl_X* control : m_controls)
         control->SetVisible(inGui);

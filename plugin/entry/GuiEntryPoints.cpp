@@ -66,9 +66,9 @@ long ZP_DoIdle(PluginInstance* instance) noexcept
     if (!instance || !instance->algorithm)
         return kErrFailed;
     return WithGUI(instance, [&](CStandardGUI_X& gui) {
+        // The GUI takes the region in the window's coordinates and moves it to its origin itself.
         ZCRegion visible;
         WMGetVisibleRegion(instance->window, visible);
-        visible.OffsetBy(ZCPoint<short>{gui.GetOrigin()}.Negate());
         gui.SetVisible(visible);
 
         if (gui.IsVisible())

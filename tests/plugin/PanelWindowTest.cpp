@@ -2,14 +2,17 @@
 #include "tests/plugin/PanelFixture.h"
 
 #include "Platform/Vista/Shared/ipc/MeterIPC.h"
+#include "Platform/Win32/Handles.h"
 #include "framework/controls/Slider.h"
 #include "framework/gui/StandardGUI.h"
 #include "tests/plugin/system/LaunchWitness.h"
 #include "tests/support/HeldMouseButton.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ShownPixel.h"
 #include "tests/support/Tooltips.h"
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace
@@ -132,6 +135,76 @@ TEST_F(PanelWindow, TheStripTheControlsAndTheSpeechTooltipLieWhereThePanelIsDraw
     CALL_ENTRY(panel, ZP_ActivateWindow);
     CALL_ENTRY(panel, ZP_MoveHatch, &first);
     EXPECT_EQ(RegionTooltipText(panel.Window(), inWindow(first, speech)), speechText);
+}
+
+// Covers the whole window in a colour that the panel does not have, as another window passing over it would leave it.
+void PaintOver(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    const HDC context = GetDC(window);
+    const UniqueGdiObject<HBRUSH> brush{CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
+    FillRect(context, &client, brush.Get());
+    ReleaseDC(window, context);
+}
+
+// Wherever the host puts the panel, it paints, keeps the pointer's hover, drags the host's window by its strip and
+// serves its window buttons.
+TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
+{
+    constexpr COLORREF kStrip = RGB(0x0D, 0x0F, 0x12);
+    constexpr COLORREF kGround = RGB(0x14, 0x17, 0x1B);
+    constexpr COLORREF kHoveredClose = RGB(0xE5, 0x53, 0x4B);
+    struct Case
+    {
+        const char* where;
+        ZCPoint<short> origin;
+        std::optional<ZCPoint<short>> movedTo;
+    };
+    // The full panel is 800 by 564, and its window grows to hold it at its first origin.
+    const Case cases[] = {
+        {"at the window's corner", {0, 0}, {}},
+        {"further in", {40, 30}, {}},
+        {"further in than its own size", {820, 40}, {}},
+        {"moved more than half out to the left", {0, 0}, ZCPoint<short>{-480, 0}},
+    };
+    for (const auto& [where, origin, movedTo] : cases)
+    {
+        TestPanel panel{{.guiCode = "TMAA", .origin = origin}};
+        if (movedTo)
+            CALL_ENTRY(panel, ZP_MoveHatch, &*movedTo);
+        const ZCPoint<short> at = movedTo.value_or(origin);
+        const auto inWindow = [&](POINT inPanel) { return POINT{at.x + inPanel.x, at.y + inPanel.y}; };
+        const auto shown = [&](POINT inPanel) {
+            const POINT point = inWindow(inPanel);
+            return ShownPixel(panel.Window(), point.x, point.y);
+        };
+
+        cControl_X& close = panel.Control(PARAM_CLOSE);
+        const POINT closeCorner{close.GetBounds().left + 2, close.GetBounds().top + 2}; // Clear of its image.
+        const POINT farCorner{799, 563};
+        PaintOver(panel.Window());
+        InvalidateRect(panel.Window(), nullptr, FALSE);
+        EXPECT_TRUE(panel.WaitUntil([&] { return shown(closeCorner) == kStrip && shown(farCorner) == kGround; }))
+            << where;
+
+        // The system's pointer, so that the window is not told that it left.
+        SendPointer(0, OnScreen(panel.Window(), inWindow(panel.CentreOf(close))));
+        EXPECT_TRUE(panel.WaitUntil([&] { return close.IsHovered(); })) << where;
+        panel.Host().Idle();
+        panel.Host().Idle();
+        EXPECT_TRUE(close.IsHovered()) << where;
+        EXPECT_EQ(shown(closeCorner), kHoveredClose) << where;
+
+        {
+            const HeldMouseButton button;
+            EXPECT_EQ(HitTestAt(panel.Window(), inWindow({500, 12})), HTTRANSPARENT) << where;
+        }
+
+        panel.SendMouse(WM_LBUTTONDOWN, inWindow(panel.CentreOf(close)), MK_LBUTTON);
+        panel.Release();
+        EXPECT_TRUE(panel.WaitUntil([&] { return panel.Host().IsCloseRequested(); })) << where;
+    }
 }
 
 TEST_F(PanelWindow, TheRightButtonWorksNoControl)
