@@ -2,11 +2,16 @@
 
 #include "plugin/system/VolumeDeviceTopology.h"
 
+#include <unordered_set>
+
 namespace
 {
 
 // KSNODETYPE_SUM
 constexpr GUID kSumNode = {0xDA441A60, 0xC556, 0x11D0, {0x8A, 0x2B, 0x00, 0xA0, 0xC9, 0x25, 0x5A, 0xC1}};
+
+// A part's local id is unique within its device topology, which the walk never leaves.
+using WalkedParts = std::unordered_set<UINT>;
 
 CVolumeDeviceTopology* AppendControl(ControlList& controls)
 {
@@ -50,13 +55,17 @@ bool GatherNodes(IPart& subunit, CVolumeDeviceTopology*& current, ControlList& c
     return true;
 }
 
-bool WalkUpstream(IPart& part, CVolumeDeviceTopology* current, ControlList& controls)
+// A driver's topology need not be a tree: a part that a second path reaches, or that a cycle leads back to,
+// belongs to the path that reached it first and adds nothing more.
+bool WalkUpstream(IPart& part, CVolumeDeviceTopology* current, ControlList& controls, WalkedParts& walked)
 {
     PartType type{};
     GUID subtype{};
     UINT localId = 0;
     if (FAILED(part.GetPartType(&type)) || FAILED(part.GetSubType(&subtype)) || FAILED(part.GetLocalId(&localId)))
         return false;
+    if (!walked.insert(localId).second)
+        return true;
 
     if (type == Connector)
     {
@@ -85,7 +94,7 @@ bool WalkUpstream(IPart& part, CVolumeDeviceTopology* current, ControlList& cont
     {
         ComPtr<IPart> source;
         if (FAILED(incoming->GetPart(index, &source)) ||
-            !WalkUpstream(*source.Get(), stretchGoesOn ? current : nullptr, controls))
+            !WalkUpstream(*source.Get(), stretchGoesOn ? current : nullptr, controls, walked))
             return false;
     }
     return true;
@@ -110,5 +119,6 @@ bool CollectTopologyControls(IMMDevice& device, ControlList& controls)
 {
     controls.clear();
     const ComPtr<IPart> jack = FindAdapterJack(device);
-    return jack && WalkUpstream(*jack.Get(), AppendControl(controls), controls);
+    WalkedParts walked;
+    return jack && WalkUpstream(*jack.Get(), AppendControl(controls), controls, walked);
 }

@@ -61,12 +61,16 @@ struct ScriptedPart
     std::optional<Volume> volume = {};
     std::optional<bool> mute = {};
     bool autoGain = false;
-    bool broken = false; // cannot tell its type
+    bool broken = false;   // cannot tell its type
+    bool withheld = false; // the list of the part that it feeds fails to hand it out
     std::list<ScriptedPart> sources = {};
+    std::vector<ScriptedPart*> sharedSources = {}; // listed after the own sources
     std::vector<IControlChangeNotify*> clients = {};
 
     // Adds a part that feeds this one, and answers it.
     ScriptedPart& FedBy(ScriptedPart source) { return sources.emplace_back(std::move(source)); }
+    // A part that is in the topology already feeds this one too: a second path to it, or a cycle.
+    void AlsoFedBy(ScriptedPart& source) { sharedSources.push_back(&source); }
     void Notify(const GUID* eventContext = nullptr) const;
 };
 

@@ -108,6 +108,42 @@ TEST_F(SystemVolume, EachUnbranchedStretchOfTheTopologyIsOneControl)
     EXPECT_EQ(ControlNames(), (Names{L"Master", L"Wave", L"", L"Line"}));
 }
 
+TEST_F(SystemVolume, APartThatTwoBranchesShareBelongsToTheFirst)
+{
+    ScriptedPart& sum = jack.FedBy(VolumeNode(L"Master")).FedBy({.subtype = GUID{STATIC_KSNODETYPE_SUM}});
+    ScriptedPart& shared = sum.FedBy(VolumeNode(L"Wave")).FedBy(VolumeNode(L"Front"));
+    shared.FedBy({.connector = Software_IO});
+    sum.FedBy(VolumeNode(L"Line")).AlsoFedBy(shared);
+
+    EXPECT_TRUE(Walk());
+    EXPECT_EQ(ControlNames(), (Names{L"Master", L"Front", L"Line"}));
+}
+
+TEST_F(SystemVolume, ACycleInTheTopologyEndsTheStretch)
+{
+    ScriptedPart& front = jack.FedBy(VolumeNode(L"Front", -12.0f));
+    front.FedBy({.mute = true}).AlsoFedBy(front);
+
+    volume.Build("", VolumePartKind::Front);
+    EXPECT_EQ(volume.GetVolumeDb(), -12.0f);
+    EXPECT_TRUE(volume.GetMute());
+    EXPECT_TRUE(Walk());
+    EXPECT_EQ(ControlNames(), (Names{L"Front"}));
+}
+
+TEST_F(SystemVolume, APartThatItsListCannotHandOutEndsTheWalk)
+{
+    ScriptedPart& sum = jack.FedBy({.subtype = GUID{STATIC_KSNODETYPE_SUM}});
+    sum.FedBy(VolumeNode(L"Front", -3.0f));
+    sum.FedBy({.withheld = true}).FedBy(VolumeNode(L"Front", -6.0f));
+    sum.FedBy(VolumeNode(L"Front", -9.0f));
+
+    EXPECT_FALSE(Walk());
+    EXPECT_EQ(ControlNames(), (Names{L"", L"Front"}));
+    volume.Build("", VolumePartKind::Front);
+    EXPECT_EQ(volume.GetVolumeDb(), -3.0f);
+}
+
 TEST_F(SystemVolume, AKindTakesTheLastControlOfExactlyItsName)
 {
     jack.FedBy(VolumeNode(L"Rear", -1.0f));

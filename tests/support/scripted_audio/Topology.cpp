@@ -62,16 +62,22 @@ private:
     IID m_iid;
 };
 
+// The parts that feed one part, as they stand when the list is made.
 class PartsList final : public Object<IPartsList>
 {
 public:
-    explicit PartsList(std::list<ScriptedPart>& parts) : m_parts{parts} {}
+    explicit PartsList(ScriptedPart& fed)
+    {
+        for (ScriptedPart& source : fed.sources)
+            m_parts.push_back(&source);
+        m_parts.insert(m_parts.end(), fed.sharedSources.begin(), fed.sharedSources.end());
+    }
 
     STDMETHODIMP GetCount(UINT* count) override { return Answer(count, m_parts.size()); }
     STDMETHODIMP GetPart(UINT index, IPart** part) override;
 
 private:
-    std::list<ScriptedPart>& m_parts;
+    std::vector<ScriptedPart*> m_parts;
 };
 
 // A connector's side of a part. On its own it is the endpoint's connector, whose other side is the jack.
@@ -121,7 +127,8 @@ public:
 
     STDMETHODIMP EnumPartsIncoming(IPartsList** parts) override
     {
-        return m_part.sources.empty() ? E_NOTFOUND : HandOut<PartsList>(parts, m_part.sources);
+        const bool fed = !m_part.sources.empty() || !m_part.sharedSources.empty();
+        return fed ? HandOut<PartsList>(parts, m_part) : E_NOTFOUND;
     }
 
     STDMETHODIMP Activate(DWORD, REFIID iid, void** object) override
@@ -162,7 +169,9 @@ private:
 
 HRESULT PartsList::GetPart(UINT index, IPart** part)
 {
-    return index < m_parts.size() ? HandOut<Part>(part, *std::next(m_parts.begin(), index)) : E_INVALIDARG;
+    if (index >= m_parts.size() || m_parts[index]->withheld)
+        return E_INVALIDARG;
+    return HandOut<Part>(part, *m_parts[index]);
 }
 
 template <typename... Others>
