@@ -91,7 +91,9 @@ int CVolumeDeviceTopology::GetVolumePercent(int channel) const
     const double range = double{m_maxAmplitude} - m_minAmplitude;
     if (range <= 0.0)
         return kFullPercent;
-    return static_cast<int>((double{ToAmplitude(levelDb)} - m_minAmplitude) * kFullPercent / range);
+    // A level that a driver reports above its own range is full, however far above it lies.
+    const double percent = (double{ToAmplitude(levelDb)} - m_minAmplitude) * kFullPercent / range;
+    return percent < kFullPercent ? static_cast<int>(percent) : kFullPercent;
 }
 
 float CVolumeDeviceTopology::GetVolumeDb(int channel) const
@@ -104,9 +106,20 @@ float CVolumeDeviceTopology::GetVolumeDb(int channel) const
     for (UINT each = first; each < end; ++each)
     {
         float levelDb = 0.0f;
-        highestDb = std::max(highestDb, SUCCEEDED(m_level->GetLevel(each, &levelDb)) ? levelDb : 0.0f);
+        highestDb = std::max(highestDb, SUCCEEDED(m_level->GetLevel(each, &levelDb)) ? FiniteLevel(levelDb) : 0.0f);
     }
     return highestDb;
+}
+
+// An infinite level from the driver stands for the end of the range it points to; one that is no number counts
+// for nothing.
+float CVolumeDeviceTopology::FiniteLevel(float levelDb) const
+{
+    if (std::isnan(levelDb))
+        return m_minDb;
+    if (std::isinf(levelDb))
+        return levelDb > 0.0f ? m_maxDb : m_minDb;
+    return levelDb;
 }
 
 bool CVolumeDeviceTopology::SetMute(BOOL mute, const GUID* eventContext)

@@ -3,8 +3,8 @@
 
 #include "plugin/system/SingleControl.h"
 
-// Percentages are linear in amplitude between the node's lowest and highest level. A change always goes to
-// every channel; a reading of all channels gives the loudest.
+// Percentages are linear in amplitude between the node's lowest and highest level, and 100 at most. A change
+// always goes to every channel; a reading of all channels gives the loudest.
 class CVolumeDeviceTopology final : public CSingleControl
 {
 public:
@@ -23,6 +23,8 @@ public:
     bool SetVolumePart(IPart* part, IAudioVolumeLevel* level);
 
 private:
+    float FiniteLevel(float levelDb) const;
+
     ComPtr<IPart> m_volumePart;
     ComPtr<IPart> m_mutePart;
     ComPtr<IAudioVolumeLevel> m_level;

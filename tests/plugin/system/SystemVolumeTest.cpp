@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -172,6 +174,35 @@ TEST_F(SystemVolume, ANodesPercentIsLinearInAmplitude)
 
     levels.pop_back();
     EXPECT_EQ(volume.GetVolumeDb(), 0.0f);
+}
+
+TEST_F(SystemVolume, ALevelBeyondTheNodesRangeReadsAsItsEnd)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        Levels levelsDb;
+        float highestDb;
+        int percent;
+    };
+    // The node's range is -20 to 0 dB.
+    const Case cases[] = {
+        {{kInfinity, -20.0f}, 0.0f, 100},
+        {{-kInfinity, -6.0f}, -6.0f, 44},
+        {{kNoNumber, -kInfinity}, -20.0f, 0},
+        {{6.0f, -20.0f}, 6.0f, 100},
+    };
+
+    Levels& levels = jack.FedBy({.name = L"Front", .volume = {{-20.0f, 0.0f, {0.0f, 0.0f}}}}).volume->levelsDb;
+    volume.Build("", VolumePartKind::Front);
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(each.levelsDb));
+        levels = each.levelsDb;
+        EXPECT_EQ(volume.GetVolumeDb(), each.highestDb);
+        EXPECT_EQ(volume.GetVolumePercent(kAllChannels), each.percent);
+    }
 }
 
 TEST_F(SystemVolume, ARangeOfNoWidthIsSilentOrFull)
