@@ -224,7 +224,12 @@ bool CInterProcessComm::OpenObjects()
     {
         createOnce(m_ownEvents.read, m_names.read);
         createOnce(m_ownEvents.ready, m_names.ready);
+        const bool wasPresent = static_cast<bool>(m_presenceEvent);
         createOnce(m_presenceEvent, m_settings.listen ? ServerPresenceName(m_names.modeSuffix) : ClientPresenceName());
+        // A message that is pending as a server becomes present was left for a predecessor, since a client holds the
+        // ready event across a restart. Its value, or a newer one, is in the registry that the server reads next.
+        if (m_settings.listen && !wasPresent && m_presenceEvent && m_ownEvents.ready)
+            ResetEvent(m_ownEvents.ready.Get());
         if (m_settings.exclusive)
             createOnce(m_exclusiveEvent, m_names.exclusive, true);
         if (IsOpen() && (!m_settings.listen || StartListener()))

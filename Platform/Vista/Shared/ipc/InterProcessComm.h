@@ -34,7 +34,8 @@ public:
     virtual ~CInterProcessComm();
 
     // Opens whatever is not open yet; `listen` takes the server's role. The objects' names are fixed by the first call.
-    // A view size of 0 means the mapping size. A failure leaves the channel closed.
+    // A view size of 0 means the mapping size. A failure leaves the channel closed. A server drops any message left
+    // before it became present, and so reads the stored values once Open has succeeded.
     bool Open(std::string_view baseName, uint32_t mappingSize, bool listen, bool exclusive, uint32_t viewSize,
               bool global, uint32_t processingMode);
     // Waits for an OnMessage that is under way.

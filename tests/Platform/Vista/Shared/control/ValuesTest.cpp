@@ -261,4 +261,17 @@ TEST_F(UnreliableEffect, ThatIsKilledWithAMessagePendingRestartsWithTheNewestVal
     ExpectSent(3.0);
 }
 
+TEST_F(UnreliableEffect, ThatIsRestartedBeforeTheNextSendRunsWithTheNewestValue)
+{
+    effect.Silence();
+    ExpectStoredButNotSent(11.0);
+    ExpectStoredButNotSent(22.0);
+
+    effect.Restart({.samplePresets = false});
+    // This waits for the effect to be done with anything that it found pending.
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1.0));
+    EXPECT_EQ(effect.Value(kBass), 22.0);
+    EXPECT_EQ(effect.ValuesReceived(kBass), std::vector<double>{});
+}
+
 } // namespace

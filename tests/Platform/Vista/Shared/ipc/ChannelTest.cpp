@@ -231,6 +231,25 @@ TEST(Channel, WithdrawsAMessageWhoseServerHasGone)
     EXPECT_EQ(received.get(), "new");
 }
 
+TEST(Channel, AServerThatComesAfterAnotherLeavesItsUnreadMessageAlone)
+{
+    struct Server : CInterProcessComm
+    {
+        ~Server() override { Close(); }
+        void OnMessage() override { received.emplace_back(reinterpret_cast<char*>(SharedBuffer()), 3); }
+        std::vector<std::string> received;
+    } successor;
+
+    std::optional<PlainServer> hung{std::in_place};
+    Client client;
+    EXPECT_TRUE(client.TimesOut("old"));
+    hung.reset();
+
+    ASSERT_TRUE(successor.Open("Chan", 8192, true, false, 4096, true, kNoMode));
+    EXPECT_TRUE(client.SendText("new"));
+    EXPECT_EQ(successor.received, std::vector<std::string>{"new"});
+}
+
 TEST(Channel, WaitsOnlySoLongForTheMutexAndTakesOverAnAbandonedOne)
 {
     PlainServer server;
