@@ -11,7 +11,9 @@ namespace
 {
 
 constexpr char kWindowClass[] = "VexoAudioPanelHost";
+constexpr wchar_t kUnicodeWindowClass[] = L"VexoAudioPanelHostW";
 constexpr char kTitle[] = "VexoAudio";
+constexpr wchar_t kUnicodeTitle[] = L"VexoAudio";
 constexpr UINT_PTR kIdleTimer = 1;
 constexpr UINT kIdleIntervalMs = 30;
 constexpr long kSampleRate = 48000;
@@ -42,7 +44,7 @@ PanelHost::PanelHost(const PluginLibrary& plugin, std::string endpoint)
 PanelHost::PanelHost(const PluginLibrary& plugin, PanelOptions options) : PanelHost{plugin, std::move(options.endpoint)}
 {
     CreatePanel(options.guiCode, options.origin);
-    CreateWindows();
+    CreateWindows(options.unicode);
     m_instance.window = &m_window;
     m_plugin.ZP_SetWindow(&m_instance);
     Require(m_plugin.ZP_ActivateWindow(&m_instance) == kNoErr, "cannot activate the panel");
@@ -90,7 +92,7 @@ void PanelHost::CreatePanel(const std::string& guiCode, const ZCPoint<short>& or
 }
 
 // The panel draws its own title strip and buttons, so the frame is bare and exactly its size.
-void PanelHost::CreateWindows()
+void PanelHost::CreateWindows(bool unicode)
 {
     const HINSTANCE program = GetModuleHandleA(nullptr);
     const WNDCLASSA windowClass{.style = 0,
@@ -109,9 +111,28 @@ void PanelHost::CreateWindows()
     m_plugin.ZP_GetViewRect(&m_instance, &view);
     const int left = (GetSystemMetrics(SM_CXSCREEN) - view.right) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - view.bottom) / 2;
-    m_frame.Reset(CreateWindowExA(WS_EX_APPWINDOW, kWindowClass, kTitle,
-                                  WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, left, top, view.right,
-                                  view.bottom, nullptr, nullptr, program, nullptr));
+    constexpr DWORD frameStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    if (unicode)
+    {
+        const WNDCLASSW unicodeClass{.style = 0,
+                                     .lpfnWndProc = &UnicodeWindowProcedure,
+                                     .cbClsExtra = 0,
+                                     .cbWndExtra = sizeof(LONG_PTR),
+                                     .hInstance = program,
+                                     .hIcon = nullptr,
+                                     .hCursor = nullptr,
+                                     .hbrBackground = nullptr,
+                                     .lpszMenuName = nullptr,
+                                     .lpszClassName = kUnicodeWindowClass};
+        RegisterClassW(&unicodeClass);
+        m_frame.Reset(CreateWindowExW(WS_EX_APPWINDOW, kUnicodeWindowClass, kUnicodeTitle, frameStyle, left, top,
+                                      view.right, view.bottom, nullptr, nullptr, program, nullptr));
+    }
+    else
+    {
+        m_frame.Reset(CreateWindowExA(WS_EX_APPWINDOW, kWindowClass, kTitle, frameStyle, left, top, view.right,
+                                      view.bottom, nullptr, nullptr, program, nullptr));
+    }
     m_window = ZCWindow{CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, 0, 0, view.right, view.bottom,
                                         m_frame.Get(), nullptr, program, nullptr)};
     Require(m_frame && GetPanelWindow(), "cannot create a window");
@@ -158,17 +179,25 @@ void PanelHost::Idle()
     m_plugin.ZP_DoIdle(&m_instance);
 }
 
+bool PanelHost::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* const host = reinterpret_cast<PanelHost*>(GetWindowLongPtrA(window, kHostSlot));
+    if (!host)
+        return false;
+
+    const MSG system{window, message, wParam, lParam, 0, {}};
+    ZCEventMessage event{&system};
+    return window == host->GetPanelWindow() ? host->m_dispatcher.HandleEvent(event) : host->OnFrameMessage(message);
+}
+
 LRESULT CALLBACK PanelHost::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    bool handled = false;
-    if (auto* host = reinterpret_cast<PanelHost*>(GetWindowLongPtrA(window, kHostSlot)))
-    {
-        const MSG system{window, message, wParam, lParam, 0, {}};
-        ZCEventMessage event{&system};
-        handled =
-            window == host->GetPanelWindow() ? host->m_dispatcher.HandleEvent(event) : host->OnFrameMessage(message);
-    }
-    return handled ? 0 : DefWindowProcA(window, message, wParam, lParam);
+    return OnMessage(window, message, wParam, lParam) ? 0 : DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PanelHost::UnicodeWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    return OnMessage(window, message, wParam, lParam) ? 0 : DefWindowProcW(window, message, wParam, lParam);
 }
 
 bool PanelHost::OnFrameMessage(UINT message)

@@ -13,6 +13,7 @@ struct PanelOptions
     std::string guiCode = "TMA1";
     std::string endpoint = {};  // An endpoint id or a slot number; empty for the default endpoint.
     ZCPoint<short> origin = {}; // Where the panel lies in its window, which grows to hold it.
+    bool unicode = false;       // Makes the frame a Unicode window, as a Unicode program's are.
 };
 
 // Lives on one thread, and not longer than its library.
@@ -41,10 +42,12 @@ private:
     PanelHost(const PluginLibrary& plugin, std::string endpoint);
 
     void CreatePanel(const std::string& guiCode, const ZCPoint<short>& origin);
-    void CreateWindows();
+    void CreateWindows(bool unicode);
     void ForwardChanges();
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK UnicodeWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static bool OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool OnFrameMessage(UINT message);
     bool OnPanelEvent(ZEEventTypes type, ZCEventData* event);
 
