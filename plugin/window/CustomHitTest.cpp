@@ -2,21 +2,20 @@
 
 #include "Platform/Win32/WindowMap.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 namespace
 {
 
+constexpr UINT_PTR kSubclassId = 1;
+
+// Which windows have a hit-tester, so that a second one leaves them alone.
 WindowMap<CCustomHitTest> windowMap;
 
 bool IsMouseButtonDown()
 {
     return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0;
-}
-
-WNDPROC ExchangeProcedure(HWND window, WNDPROC procedure)
-{
-    return reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
 } // namespace
@@ -44,25 +43,20 @@ bool CCustomHitTest::Attach(HWND window)
         return m_window != nullptr;
 
     Detach();
+    if (!SetWindowSubclass(window, &SubclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+        return false;
     windowMap.Insert(window, this);
     m_window = window;
-    m_previousProcedure = ExchangeProcedure(window, &WindowProcedure);
-    if (!m_previousProcedure)
-    {
-        Detach();
-        return false;
-    }
     m_topLevel = GetParent(window) == nullptr;
     return true;
 }
 
 void CCustomHitTest::Detach()
 {
-    if (m_previousProcedure && IsWindow(m_window))
-        ExchangeProcedure(m_window, m_previousProcedure);
+    if (m_window && IsWindow(m_window))
+        RemoveWindowSubclass(m_window, &SubclassProcedure, kSubclassId);
     windowMap.Erase(m_window);
     m_window = nullptr;
-    m_previousProcedure = nullptr;
 }
 
 void CCustomHitTest::SetCaptionHeight(int height)
@@ -80,21 +74,19 @@ void CCustomHitTest::SetCloseRect(int left, int top, int width, int height)
     m_closeRect = {left, top, left + width, top + height};
 }
 
-LRESULT CALLBACK CCustomHitTest::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+LRESULT CALLBACK CCustomHitTest::SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                   DWORD_PTR tester) noexcept
 {
-    CCustomHitTest* const tester = windowMap.Find(window);
-    if (!tester)
-        return DefWindowProcA(window, message, wParam, lParam);
-
-    const WNDPROC previous = tester->m_previousProcedure;
+    auto& self = *reinterpret_cast<CCustomHitTest*>(tester);
+    // The window's own procedure sees its destruction with the hit-tester gone.
     if (message == WM_DESTROY || message == WM_NCDESTROY)
-        tester->Detach();
+        self.Detach();
 
-    const LRESULT answer = CallWindowProcA(previous, window, message, wParam, lParam);
+    const LRESULT answer = DefSubclassProc(window, message, wParam, lParam);
     if (message != WM_NCHITTEST || !IsMouseButtonDown())
         return answer;
 
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ScreenToClient(window, &point);
-    return tester->HitTest(point.x, point.y, answer);
+    return self.HitTest(point.x, point.y, answer);
 }

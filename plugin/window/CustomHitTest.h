@@ -1,5 +1,8 @@
 // Subclasses one window to answer its non-client hit test while a mouse button is down, which lets a window without a
 // title bar be dragged. Use it only on the thread that owns the window.
+//
+// It joins the window's chain of subclasses through the common controls, so a Unicode window stays Unicode, and a
+// subclass that is added later through them as well stays in the chain when this one leaves it.
 #pragma once
 
 #include <windows.h>
@@ -24,17 +27,18 @@ public:
     void SetMinimizeRect(int left, int top, int width, int height);
     void SetCloseRect(int left, int top, int width, int height);
 
-    WNDPROC GetPreviousProcedure() const { return m_previousProcedure; }
+    // Null while detached.
+    HWND GetAttachedWindow() const { return m_window; }
 
 protected:
     bool IsTopLevel() const { return m_topLevel; }
     int GetCaptionHeight() const { return m_captionRect.bottom; }
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR tester) noexcept;
 
     HWND m_window = nullptr;
-    WNDPROC m_previousProcedure = nullptr;
     bool m_topLevel = false;
     RECT m_closeRect{};
     RECT m_minimizeRect{};

@@ -11,8 +11,11 @@
 #include "tests/support/ShownPixel.h"
 #include "tests/support/Tooltips.h"
 
+#include <commctrl.h>
+
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace
@@ -52,6 +55,33 @@ void CALLBACK EndDrag(HWND, UINT, UINT_PTR timer, DWORD)
     SendPointer(0, dragEnd);
     SendPointer(MOUSEEVENTF_LEFTUP, dragEnd);
 }
+
+// A subclass that a host adds to its window, which keeps the characters that reach it.
+class CharacterWitness
+{
+public:
+    explicit CharacterWitness(HWND window) : m_window{window}
+    {
+        SetWindowSubclass(window, &Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+
+    CharacterWitness(const CharacterWitness&) = delete;
+    ~CharacterWitness() { RemoveWindowSubclass(m_window, &Procedure, 0); }
+
+    const std::wstring& Characters() const { return m_characters; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR witness)
+    {
+        if (message == WM_CHAR)
+            reinterpret_cast<CharacterWitness*>(witness)->m_characters += static_cast<wchar_t>(wParam);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND m_window;
+    std::wstring m_characters;
+};
 
 void Wait(TestPanel& panel, DWORD milliseconds)
 {
@@ -410,6 +440,52 @@ TEST_F(PanelWindow, ADeletedInstanceLeavesNothingOnTheHostsWindows)
     EXPECT_FALSE(KillTimer(frame, timerId));
     EXPECT_TRUE(TooltipWindows().empty());
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The host's own procedure and a subclass that it adds meanwhile get Unicode text and characters.
+TEST_F(PanelWindow, AUnicodeHostsWindowStaysUnicodeUnderTheStrip)
+{
+    TestPanel panel{{.guiCode = "TMAA", .unicode = true}};
+    const HWND frame = panel.Host().GetFrameWindow();
+    const CharacterWitness host{frame};
+    {
+        const HeldMouseButton button;
+        ASSERT_EQ(HitTestAt(frame, {2, 2}), HTCAPTION);
+    }
+
+    const std::wstring music = L"\u97f3\u697d";
+    EXPECT_TRUE(IsWindowUnicode(frame));
+    SetWindowTextW(frame, music.c_str());
+    wchar_t title[8] = {};
+    GetWindowTextW(frame, title, std::size(title));
+    EXPECT_EQ(title, music);
+    SendMessageW(frame, WM_CHAR, music[0], 0);
+    EXPECT_EQ(host.Characters(), music.substr(0, 1));
+}
+
+TEST_F(PanelWindow, ASubclassThatTheHostAddsLaterOutlivesTheStrip)
+{
+    TestPanel panel;
+    const HWND frame = panel.Host().GetFrameWindow();
+    const CharacterWitness host{frame};
+    SendMessageA(frame, WM_CHAR, 'a', 0);
+
+    // A new GUI lets go of the host's windows, and takes them again once it is shown.
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_CreateGUI), 0);
+    SendMessageA(frame, WM_CHAR, 'b', 0);
+    ASSERT_EQ(CALL_ENTRY(panel, ZP_InitGUI), 0);
+    CALL_ENTRY(panel, ZP_SetWindow);
+    CALL_ENTRY(panel, ZP_ActivateWindow);
+    panel.Host().Idle();
+    {
+        const HeldMouseButton button;
+        ASSERT_EQ(HitTestAt(frame, {2, 2}), HTCAPTION);
+    }
+    SendMessageA(frame, WM_CHAR, 'c', 0);
+
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_DeleteInstance), 0);
+    SendMessageA(frame, WM_CHAR, 'd', 0);
+    EXPECT_EQ(host.Characters(), L"abcd");
 }
 
 // The test plays the effect's part here, so that it knows the levels.

@@ -63,7 +63,7 @@ TEST(HitTest, LetsGoOfAWindowThatIsDestroyed)
     CCustomHitTest tester;
     ASSERT_TRUE(tester.Attach(window.Get()));
     window.Reset();
-    EXPECT_EQ(tester.GetPreviousProcedure(), nullptr);
+    EXPECT_EQ(tester.GetAttachedWindow(), nullptr);
 }
 
 TEST(Tooltip, TracksAtAPointOfItsOwnerUntilHidden)
