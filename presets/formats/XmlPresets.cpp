@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -106,6 +107,36 @@ std::vector<std::string_view> SplitFields(std::string_view list)
     return fields;
 }
 
+// Whether a number beyond the range of a double lies above it rather than below. The number is the text that
+// from_chars took: digits with an optional point, then an optional exponent of the format's base.
+bool IsAboveRange(std::string_view number, std::chars_format format)
+{
+    const bool hex = format == std::chars_format::hex;
+    const size_t exponentMark = std::min(number.find_first_of(hex ? "pP" : "eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentMark);
+    const size_t point = std::min(digits.find('.'), digits.size());
+    const size_t leading = digits.find_first_not_of("0.");
+    if (leading == std::string_view::npos)
+        return false;
+
+    // The order of the leading digit, in powers of ten or, for hexadecimal digits, of two, as the exponent counts.
+    const int64_t place =
+        leading < point ? static_cast<int64_t>(point - leading - 1) : -static_cast<int64_t>(leading - point);
+    constexpr int64_t kHexDigitBits = 4;
+    const int64_t power = hex ? place * kHexDigitBits : place;
+
+    std::string_view exponent = number.substr(std::min(exponentMark + 1, number.size()));
+    const bool negative = exponent.starts_with('-');
+    if (negative || exponent.starts_with('+'))
+        exponent.remove_prefix(1);
+    // Far beyond the exponent of any double, and far from overflowing the sum.
+    constexpr int64_t kExponentCap = int64_t{1} << 48;
+    int64_t magnitude = 0;
+    for (const char digit : exponent)
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kExponentCap);
+    return power + (negative ? -magnitude : magnitude) > 0;
+}
+
 // As atof, hexadecimal numbers included, but with a decimal point whatever locale the host has set.
 double ParseValue(std::string_view field)
 {
@@ -126,11 +157,7 @@ double ParseValue(std::string_view field)
     double value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, format);
     if (error == std::errc::result_out_of_range)
-    {
-        // Too small or too large for a double: the exponent's sign tells which.
-        const bool tiny = std::string_view{field.data(), end}.find('-') != std::string_view::npos;
-        value = tiny ? 0.0 : HUGE_VAL;
-    }
+        value = IsAboveRange({field.data(), end}, format) ? HUGE_VAL : 0.0;
     return std::copysign(value, sign);
 }
 

@@ -53,8 +53,22 @@ TEST_F(XmlPresets, AreFoundAtAnyDepthBelowTheRoot)
 
 TEST_F(XmlPresets, TakeTheLeadingNumberOfEachField)
 {
-    EXPECT_EQ(ParamsFrom("VXAD", "+2.5dB \t-3,5 off -1e999 1e-999 0x1.8p1 -0X10 +-1"),
-              (Params{{44, 2.5}, {40, -3}, {42, 0}, {41, -HUGE_VAL}, {43, 0}, {54, 3}, {50, -16}, {52, 0}}));
+    // Beyond the range of a double, whether or not the exponent has a sign.
+    const std::string zeros(330, '0');
+    const std::string beyond = " 0." + zeros + "1 1" + zeros + "e-1 0x0." + zeros + "1 0x1" + zeros + "p-8";
+    EXPECT_EQ(ParamsFrom("VXAD", "+2.5dB \t-3,5 off -1e999 1e-999 0x1.8p1 -0X10 +-1" + beyond),
+              (Params{{44, 2.5},
+                      {40, -3},
+                      {42, 0},
+                      {41, -HUGE_VAL},
+                      {43, 0},
+                      {54, 3},
+                      {50, -16},
+                      {52, 0},
+                      {51, 0},
+                      {53, HUGE_VAL},
+                      {64, 0},
+                      {60, HUGE_VAL}}));
 }
 
 TEST_F(XmlPresets, AndTheirExportsKeepTheDecimalPointWhateverTheHostsLocale)
