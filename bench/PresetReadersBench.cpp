@@ -1,10 +1,15 @@
-// The readers must be linear: ten times the input may take at most fifteen times as long.
+// The readers must be linear: ten times the input may take at most fifteen times as long. So must the CSV export and
+// the validators, in the number of parameters.
 #include "Platform/Common/Text.h"
 #include "bench/Benchmark.h"
 #include "presets/formats/PresetImport.h"
+#include "presets/validation/Validators.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -153,27 +158,105 @@ constexpr Reader kReaders[] = {
     {"registry text, 10 MB against 1 MB", MakeRegistryText, ReadRegistryText},
 };
 
+// Runs the work on an input the given number of times, and keeps what each run made.
+using Runs = std::function<void(size_t times)>;
+
+bool IsLinear(const char* name, const Runs& onLarge, const Runs& onSmall)
+{
+    // The small input is timed as the mean of ten runs whose results are all kept. A single one would fit in the
+    // pages that the heap already has, and be compared with a large run that must wait for new ones.
+    Medians seconds = MeasureInTurns(
+        kRuns, [&] { onLarge(1); }, [&] { onSmall(kGrowth); });
+    seconds.reference /= kGrowth;
+    return ReportRatio(name, seconds, kMaxRatio);
+}
+
 bool IsLinear(const Reader& reader)
 {
     const std::string large = reader.makeInput(kGrowth * kMegabyte);
     const std::string small = reader.makeInput(kMegabyte);
 
     bool accepted = true;
-    const auto read = [&](const std::string& input, size_t times) {
-        PresetSetList sets;
-        for (size_t i = 0; i < times; ++i)
-            accepted = reader.read(input, sets) && accepted;
+    const auto reads = [&](const std::string* input) {
+        return [&, input](size_t times) {
+            PresetSetList sets;
+            for (size_t i = 0; i < times; ++i)
+                accepted = reader.read(*input, sets) && accepted;
+        };
     };
-
-    // The small input is timed as the mean of ten reads whose results are all kept. A single one would fit in the
-    // pages that the heap already has, and be compared with a large read that must wait for new ones.
-    Medians seconds = MeasureInTurns(
-        kRuns, [&] { read(large, 1); }, [&] { read(small, kGrowth); });
-    seconds.reference /= kGrowth;
+    const bool linear = IsLinear(reader.name, reads(&large), reads(&small));
 
     if (!accepted)
         std::printf("%s: the input was refused\n", reader.name);
-    return accepted && ReportRatio(reader.name, seconds, kMaxRatio);
+    return accepted && linear;
+}
+
+// The presets of one mode that the validators compare with each other: the main preset and its first five
+// sub-presets. The leveler's three are defaults, which the validators hold against the main preset.
+struct ModePreset
+{
+    uint32_t typeMask;
+    bool isDefault;
+};
+
+constexpr ModePreset kModePresets[] = {{0, false}, {1, false}, {2, false}, {4, true}, {8, true}, {16, true}};
+
+// Presets that all hold the same parameters, so that the table has no more cells than the set has parameters.
+void FillMode(CVexoAudioPresetSet& set, uint32_t paramsPerPreset)
+{
+    for (const auto& [typeMask, isDefault] : kModePresets)
+    {
+        CVexoAudioPreset& preset = set.AddPreset();
+        preset.SetKey({0, 0, typeMask});
+        preset.SetFlags(isDefault ? CVexoAudioPreset::kDefaultFlag : 0);
+        for (uint32_t id = 0; id < paramsPerPreset; ++id)
+            preset.AppendParam(id, id / 7.0);
+    }
+}
+
+std::string WriteCsv(CVexoAudioPresetSet& set)
+{
+    constexpr uint32_t kEverySubPreset = ~0u;
+    ByteBuffer table;
+    set.WriteCsv(table, kEverySubPreset);
+    return {table.begin(), table.end()};
+}
+
+std::string ValidateAll(CVexoAudioPresetSet& set)
+{
+    return ValidateAudio3FixedLayout(set) + ValidateAudio3(set) + ValidateAudio3Named(set, 0) +
+           ValidateVexoAudio4Presets(set) + ValidateVexoAudio4UpmixPresets(set) + ValidateVoiceV1(set) +
+           ValidateVoiceV2(set) + ValidateThreeModeVoice(set) + ValidateEqLeftRight(set);
+}
+
+struct SetWork
+{
+    const char* name;
+    std::string (*run)(CVexoAudioPresetSet& set);
+};
+
+constexpr uint32_t kSmallParamsPerPreset = 2000;
+
+constexpr SetWork kSetWork[] = {
+    {"CSV export, 120,000 values against 12,000", WriteCsv},
+    {"validators, 120,000 values against 12,000", ValidateAll},
+};
+
+bool IsLinear(const SetWork& work)
+{
+    CVexoAudioPresetSet large;
+    CVexoAudioPresetSet small;
+    FillMode(large, kGrowth * kSmallParamsPerPreset);
+    FillMode(small, kSmallParamsPerPreset);
+
+    const auto runs = [&](CVexoAudioPresetSet* set) {
+        return [&, set](size_t times) {
+            std::vector<std::string> results;
+            for (size_t i = 0; i < times; ++i)
+                results.push_back(work.run(*set));
+        };
+    };
+    return IsLinear(work.name, runs(&large), runs(&small));
 }
 
 } // namespace
@@ -183,5 +266,7 @@ int main()
     bool met = true;
     for (const Reader& reader : kReaders)
         met = IsLinear(reader) && met;
+    for (const SetWork& work : kSetWork)
+        met = IsLinear(work) && met;
     return met ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,11 +1,13 @@
 // The two exports for people to read: a set as a CSV table, and a preset as C source.
 #include "Platform/Common/Text.h"
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "presets/model/ParamIndex.h"
 #include "presets/model/VexoAudioPresetSet.h"
 
 #include <array>
 #include <bit>
 #include <charconv>
+#include <optional>
 #include <set>
 
 namespace
@@ -43,6 +45,8 @@ std::string FormatCsvHeader(const std::set<uint32_t>& ids, bool withSubtype)
 
 std::string FormatCsvRow(const CVexoAudioPreset& preset, const std::set<uint32_t>& ids, bool withSubtype)
 {
+    // A row has a cell for every id of the table, and a preset may hold as many.
+    const ParamIndex values(preset);
     std::string line =
         FormatText("%s,%s,%u,%u", Quote(preset.GetName()).c_str(), preset.IsDefault() ? "Yes" : "",
                    static_cast<uint32_t>(preset.GetOutputMode()), static_cast<uint32_t>(preset.GetSoundMode()));
@@ -55,8 +59,8 @@ std::string FormatCsvRow(const CVexoAudioPreset& preset, const std::set<uint32_t
     for (const uint32_t id : ids)
     {
         line += ',';
-        if (double value = 0; preset.GetParam(id, &value))
-            line += FormatValue(value);
+        if (const std::optional<double> value = values.Find(id))
+            line += FormatValue(*value);
     }
     return line + "\r\n";
 }

@@ -1,6 +1,7 @@
 #include "presets/validation/BaseChecks.h"
 
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "presets/model/ParamIndex.h"
 #include "presets/validation/ModeTree.h"
 #include "presets/validation/PresetChecks.h"
 #include "presets/validation/Report.h"
@@ -69,12 +70,13 @@ bool CheckModeAgainstBase(const ModePresets& presets, const std::vector<uint32_t
 bool CheckRepeatsBase(const CVexoAudioPreset& preset, const CVexoAudioPreset& base, std::string& report)
 {
     const std::string baseId = FormatPresetId(&base);
+    const ParamIndex baseValues(base);
     bool ok = true;
     uint32_t id = 0;
     double value = 0;
     for (int32_t position = 0; preset.GetParamAt(position, &id, &value); ++position)
     {
-        const std::optional<double> baseValue = FindParameter(base, id);
+        const std::optional<double> baseValue = baseValues.Find(id);
         if (baseValue == value)
             continue;
 

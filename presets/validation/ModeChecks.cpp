@@ -1,6 +1,7 @@
 #include "presets/validation/ModeChecks.h"
 
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "presets/model/ParamIndex.h"
 #include "presets/validation/PresetChecks.h"
 #include "presets/validation/ProductLayout.h"
 #include "presets/validation/Report.h"
@@ -98,12 +99,14 @@ private:
 void CheckEntriesEqualBase(const CVexoAudioPreset& subPreset, const CVexoAudioPreset& base, bool (*admits)(uint32_t id),
                            const char* than, std::string& report)
 {
+    const ParamIndex values(subPreset);
+    const ParamIndex baseValues(base);
     for (const uint32_t id : subPreset.GetParamIds())
     {
         if (!admits(id))
             continue;
-        const std::optional<double> value = FindParameter(subPreset, id);
-        const std::optional<double> baseValue = FindParameter(base, id);
+        const std::optional<double> value = values.Find(id);
+        const std::optional<double> baseValue = baseValues.Find(id);
         if (value && baseValue && *value != *baseValue)
         {
             AppendReportLine(false, report, "%s %s (param %d) value (=%g) is different %s base value (=%g)",

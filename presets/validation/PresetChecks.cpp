@@ -1,6 +1,7 @@
 #include "presets/validation/PresetChecks.h"
 
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "presets/model/ParamIndex.h"
 #include "presets/validation/Report.h"
 
 #include <cmath>
@@ -76,9 +77,10 @@ void CheckSameParameterIds(const CVexoAudioPreset* a, const CVexoAudioPreset* b,
         return;
 
     const std::string idOfA = FormatPresetId(a);
+    const ParamIndex paramsOfB(*b);
     for (const uint32_t id : a->GetParamIds())
     {
-        if (FindParameter(*b, id))
+        if (paramsOfB.Contains(id))
             continue;
         const std::string line = FormatText(
             "%s Parameter \"%s\" (param %d) exist in preset \"%s\" but not exist in preset %s \"%s\"", idOfA.c_str(),
