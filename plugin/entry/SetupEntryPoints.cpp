@@ -96,5 +96,13 @@ long ZP_GetPluginInfo(PluginInstance* instance, unsigned int selector, unsigned 
 long ZP_SetPluginInfo(PluginInstance* instance, unsigned int selector, unsigned int index, long value,
                       char* text) noexcept
 {
-    return WithAlgorithm(instance, [&](cALGORITHM&) { return SetPluginInfo(*instance, selector, index, value, text); });
+    return WithAlgorithm(instance, [&](cALGORITHM&) {
+        const long result = SetPluginInfo(*instance, selector, index, value, text);
+
+        // A GUI's history took the level when the GUI was made. It takes a new one at once, dropping its oldest steps.
+        zvUndo::ZTUndoManagerType* history = instance->gui ? instance->gui->GetUndoManagerRef() : nullptr;
+        if (result == kNoErr && selector == kInfoUndoLevel && history)
+            history->setUndoLevel(static_cast<unsigned short>(value));
+        return result;
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "framework/core/Memory.h"
 #include "framework/gui/StandardGUI.h"
+#include "framework/gui/SystemBar.h"
 
 #include <array>
 #include <optional>
@@ -273,6 +274,37 @@ TEST_F(EntryPoints, FillTheInitialStatesAndFindNoProcessCode)
         EXPECT_EQ(CALL_ENTRY(panel, ZP_GetNSProcessSize, processor, EOSType::Windows, &size), -1);
         EXPECT_EQ(size, 0);
     }
+}
+
+TEST_F(EntryPoints, ANewUndoLevelTrimsTheHistoryOfTheGUIAtOnce)
+{
+    TestPanel panel;
+    const zvUndo::ZTUndoManagerType& history = *panel.Instance()->gui->GetUndoManagerRef();
+    // From -6 to 6 dB: -3, 0, 3 and 6.
+    for (const double fraction : {0.25, 0.5, 0.75, 1.0})
+        panel.Drag(PARAM_BAND_2_GAIN, fraction);
+    ASSERT_EQ(history.GetUndoStackSize(), 4u);
+
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_SetPluginInfo, kInfoUndoLevel, 0, 2, nullptr), 0);
+    long level = 0;
+    EXPECT_EQ(CALL_ENTRY(panel, ZP_GetPluginInfo, kInfoUndoLevel, 0, &level), 0);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(history.getUndoLevel(), 2);
+    EXPECT_EQ(history.GetUndoStackSize(), 2u);
+
+    // The oldest steps are gone: undoing all that is left goes back to the second drag, no further.
+    ZCSystemBarBroadcaster bar;
+    bar.insert(panel.Instance()->gui);
+    bar.Broadcast_ExecuteUndo(4);
+    ExpectEverywhere(57, 0);
+    EXPECT_EQ(history.GetRedoStackSize(), 2u);
+    for (const double fraction : {0.0, 0.25, 1.0})
+        panel.Drag(PARAM_BAND_2_GAIN, fraction);
+    EXPECT_EQ(history.GetUndoStackSize(), 2u);
+
+    // A level that is refused leaves the history as it is.
+    EXPECT_NE(CALL_ENTRY(panel, ZP_SetPluginInfo, kInfoUndoLevel, 0, -1, nullptr), 0);
+    EXPECT_EQ(history.getUndoLevel(), 2);
 }
 
 TEST_F(EntryPoints, TheProcessLockKeepsOtherThreadsOutUntilItIsReleased)
