@@ -56,12 +56,16 @@ private:
     static inline std::function<void(HWND, HMENU)> onMenu;
 };
 
-// Normal, hover, pressed and disabled: the toggle looks the same on as off, so that only the press shows.
+// Normal, hover, pressed and disabled: the toggle looks the same on as off, so that only the press shows. The radio
+// button's chosen cell has the colours of its face, for the same reason; each of its two cells is 40 pixels wide.
 constexpr char kButton[] = R"(<Button Rect="10 10 80 20" Parameter="ACTION" Fill="#101010 #202020 #303030 #404040"/>)";
 constexpr char kToggle[] = R"(<Toggle Rect="10 10 80 20" Parameter="SWITCH" Fill="#101010 #202020 #303030 #404040"/>)";
+constexpr char kRadio[] = R"(<RadioButton Rect="10 10 80 20" Parameter="SWITCH" Count="2"
+    Fill="#101010 #202020 #303030 #404040" Colour="#101010 #202020 #303030 #404040"/>)";
 constexpr uint32_t kNormal = 0x101010;
 constexpr uint32_t kHover = 0x202020;
 constexpr uint32_t kPressed = 0x303030;
+constexpr uint32_t kDisabled = 0x404040;
 
 TEST_F(DiscreteControls, AClickActsOnlyWhenPressedAndReleasedInsideAndEachStepIsRepainted)
 {
@@ -69,54 +73,106 @@ TEST_F(DiscreteControls, AClickActsOnlyWhenPressedAndReleasedInsideAndEachStepIs
     {
         kPress,
         kMove,
-        kRelease
+        kRelease,
+        kDisable,
+        kEnable
     };
     struct Gesture
     {
         const char* name;
-        std::vector<std::tuple<Step, int, int, uint32_t>> steps; // and the look at (50, 20) after the step
+        // With the look at (50, 20) after the step: of a button or a toggle, and of a radio button, which looks pressed
+        // for as long as it is held.
+        std::vector<std::tuple<Step, int, int, uint32_t, uint32_t>> steps;
         bool acts;
+        // The radio button's cell under the release. It starts in the other one.
+        int cell;
     };
     // The control covers x from 10 to 89 and y from 10 to 29.
     const Gesture gestures[] = {
-        {"inside", {{kPress, 20, 20, kPressed}, {kRelease, 20, 20, kHover}}, true},
-        {"after a hover", {{kMove, 20, 20, kHover}, {kPress, 20, 20, kPressed}, {kRelease, 20, 20, kHover}}, true},
-        {"at the far corner", {{kPress, 89, 29, kPressed}, {kRelease, 89, 29, kHover}}, true},
-        {"at the near corner", {{kPress, 10, 10, kPressed}, {kRelease, 10, 10, kHover}}, true},
+        {"inside", {{kPress, 20, 20, kPressed, kPressed}, {kRelease, 20, 20, kHover, kHover}}, true, 0},
+        {"after a hover",
+         {{kMove, 20, 20, kHover, kHover}, {kPress, 20, 20, kPressed, kPressed}, {kRelease, 20, 20, kHover, kHover}},
+         true,
+         0},
+        {"at the far corner", {{kPress, 89, 29, kPressed, kPressed}, {kRelease, 89, 29, kHover, kHover}}, true, 1},
+        {"at the near corner", {{kPress, 10, 10, kPressed, kPressed}, {kRelease, 10, 10, kHover, kHover}}, true, 0},
+        {"at the end of the first cell",
+         {{kPress, 49, 20, kPressed, kPressed}, {kRelease, 49, 20, kHover, kHover}},
+         true,
+         0},
+        {"at the start of the second cell",
+         {{kPress, 50, 20, kPressed, kPressed}, {kRelease, 50, 20, kHover, kHover}},
+         true,
+         1},
         {"out to the right",
-         {{kPress, 20, 20, kPressed}, {kMove, 90, 20, kNormal}, {kRelease, 90, 20, kNormal}},
-         false},
-        {"out below", {{kPress, 20, 20, kPressed}, {kMove, 20, 30, kNormal}, {kRelease, 20, 30, kNormal}}, false},
-        {"out to the left", {{kPress, 20, 20, kPressed}, {kMove, 9, 20, kNormal}, {kRelease, 9, 20, kNormal}}, false},
-        {"out above", {{kPress, 20, 20, kPressed}, {kMove, 20, 9, kNormal}, {kRelease, 20, 9, kNormal}}, false},
+         {{kPress, 20, 20, kPressed, kPressed},
+          {kMove, 90, 20, kNormal, kPressed},
+          {kRelease, 90, 20, kNormal, kNormal}},
+         false,
+         1},
+        {"out below",
+         {{kPress, 20, 20, kPressed, kPressed},
+          {kMove, 20, 30, kNormal, kPressed},
+          {kRelease, 20, 30, kNormal, kNormal}},
+         false,
+         0},
+        {"out to the left",
+         {{kPress, 20, 20, kPressed, kPressed}, {kMove, 9, 20, kNormal, kPressed}, {kRelease, 9, 20, kNormal, kNormal}},
+         false,
+         0},
+        {"out above",
+         {{kPress, 20, 20, kPressed, kPressed}, {kMove, 20, 9, kNormal, kPressed}, {kRelease, 20, 9, kNormal, kNormal}},
+         false,
+         0},
         {"out and back",
-         {{kPress, 20, 20, kPressed},
-          {kMove, 150, 150, kNormal},
-          {kMove, 60, 15, kPressed},
-          {kRelease, 60, 15, kHover}},
-         true},
-        {"from outside", {{kPress, 150, 150, kNormal}, {kMove, 20, 20, kHover}, {kRelease, 20, 20, kHover}}, false},
+         {{kPress, 20, 20, kPressed, kPressed},
+          {kMove, 150, 150, kNormal, kPressed},
+          {kMove, 60, 15, kPressed, kPressed},
+          {kRelease, 60, 15, kHover, kHover}},
+         true,
+         1},
+        {"from outside",
+         {{kPress, 150, 150, kNormal, kNormal}, {kMove, 20, 20, kHover, kHover}, {kRelease, 20, 20, kHover, kHover}},
+         false,
+         0},
+        {"disabled before the release",
+         {{kPress, 20, 20, kPressed, kPressed},
+          {kDisable, 0, 0, kDisabled, kDisabled},
+          {kRelease, 20, 20, kDisabled, kDisabled},
+          {kEnable, 0, 0, kNormal, kNormal}},
+         false,
+         0},
     };
-    const std::pair<const char*, Param> controls[] = {{kButton, kAction}, {kToggle, kSwitch}};
+    const std::pair<const char*, Param> controls[] = {{kButton, kAction}, {kToggle, kSwitch}, {kRadio, kSwitch}};
     for (const auto& [control, param] : controls)
     {
+        const bool isRadio = control == kRadio;
         Open(control);
         for (const Gesture& gesture : gestures)
         {
+            if (isRadio)
+                StartAt(param, 1 - gesture.cell);
             const double before = algorithm.Value(param);
             algorithm.changes.clear();
-            for (const auto& [step, x, y, look] : gesture.steps)
+            for (const auto& [step, x, y, look, radioLook] : gesture.steps)
             {
                 if (step == kPress)
                     Press(x, y);
                 else if (step == kMove)
                     MoveTo(x, y);
-                else
+                else if (step == kRelease)
                     Release(x, y);
-                EXPECT_EQ(Pixel(50, 20), look) << control << ", " << gesture.name << ", step " << step;
+                else
+                {
+                    Disable(param, step == kDisable);
+                    gui->DoIdle();
+                }
+                EXPECT_EQ(Pixel(50, 20), isRadio ? radioLook : look)
+                    << control << ", " << gesture.name << ", step " << step;
                 EXPECT_TRUE(ShowsAFreshPaint()) << control << ", " << gesture.name << ", step " << step;
             }
-            // A button's parameter falls back to 0 at once; a toggle's stays where it went.
+            // A button's parameter falls back to 0 at once; a toggle's stays where it went, and so does a radio
+            // button's, in the cell where it was released.
             EXPECT_EQ(algorithm.changes, (gesture.acts ? Changes{{param, 1 - before}} : Changes{}))
                 << control << ", " << gesture.name;
             EXPECT_EQ(algorithm.Value(param), param == kSwitch && gesture.acts ? 1 - before : 0 + before)
@@ -220,6 +276,24 @@ TEST_F(DiscreteControls, TheWheelAndTheArrowsStepAValueUpAndAListDownWithinTheir
         {1, kWheel, ZEKeyCode::None, -120, false, 2},
         {0, kWheel, ZEKeyCode::None, 240, false, std::nullopt},
     };
+    // Three cells in a row: up the scale is to the right, and up.
+    const StepCase cellCases[] = {
+        {1, kKey, ZEKeyCode::Up, 0, false, 2},
+        {1, kKey, ZEKeyCode::Down, 0, false, 0},
+        {1, kKey, ZEKeyCode::Right, 0, false, 2},
+        {1, kKey, ZEKeyCode::Left, 0, false, 0},
+        {1, kKey, ZEKeyCode::Up, 0, true, 2},
+        {0, kKey, ZEKeyCode::PageUp, 0, false, 2},
+        {2, kKey, ZEKeyCode::PageDown, 0, false, 0},
+        {2, kKey, ZEKeyCode::Home, 0, false, 0},
+        {0, kKey, ZEKeyCode::End, 0, false, 2},
+        {2, kKey, ZEKeyCode::Up, 0, false, std::nullopt},
+        {0, kKey, ZEKeyCode::Left, 0, false, std::nullopt},
+        {1, kWheel, ZEKeyCode::None, 120, false, 2},
+        {1, kWheel, ZEKeyCode::None, -120, false, 0},
+        {2, kWheel, ZEKeyCode::None, -240, false, 0},
+        {2, kWheel, ZEKeyCode::None, 120, false, std::nullopt},
+    };
     const auto run = [this](const char* control, Param param, std::span<const StepCase> cases) {
         Open(control);
         Key(ZEKeyCode::Tab);
@@ -243,6 +317,60 @@ TEST_F(DiscreteControls, TheWheelAndTheArrowsStepAValueUpAndAListDownWithinTheir
     run(R"(<Value Rect="10 10 80 20" Parameter="LEVEL" Step="5"/>)", kLevel, valueCases);
     run(R"(<Popup Rect="10 10 80 20" Parameter="MODE"><Item Text="a"/><Item Text="b"/><Item Text="c"/></Popup>)", kMode,
         listCases);
+    run(R"(<RadioButton Rect="10 10 80 20" Parameter="MODE" Count="3"/>)", kMode, cellCases);
+}
+
+TEST_F(DiscreteControls, AnIncDecRepeatsWhileItIsHeldOnAndEnabledAndStopsWithAnAbandonedPress)
+{
+    static std::vector<long> messages;
+    algorithm.SetExecCallBack([](long message, long, void*, void*, void*) { return messages.push_back(message), 0L; },
+                              0);
+    // With no delays, each idle call while it is held steps it once more.
+    constexpr char kIncDec[] = R"(<IncDec Rect="10 10 20 20" Parameter="LEVEL" Delay="0" Repeat="0"/>)";
+    const auto idleSteps = [this] {
+        const size_t before = algorithm.changes.size();
+        gui->DoIdle();
+        return algorithm.changes.size() != before;
+    };
+
+    Open(kIncDec);
+    StartAt(kLevel, 50);
+    Press(15, 15);
+    EXPECT_TRUE(idleSteps()) << "held";
+    MoveTo(40, 15);
+    EXPECT_FALSE(idleSteps()) << "held off the control";
+    MoveTo(20, 20);
+    EXPECT_TRUE(idleSteps()) << "back on it";
+    Disable(kLevel);
+    EXPECT_FALSE(idleSteps()) << "disabled";
+    Release(20, 20);
+    Disable(kLevel, false);
+    EXPECT_FALSE(idleSteps()) << "released";
+    // The press steps it, and so does each idle call while it repeats: the GUI's own after each event, and the look at
+    // the parameters before each event.
+    EXPECT_EQ(algorithm.changes,
+              (Changes{{kLevel, 51}, {kLevel, 52}, {kLevel, 53}, {kLevel, 54}, {kLevel, 55}, {kLevel, 56}}));
+    gui->Dispose();
+
+    const std::pair<const char*, std::function<void()>> abandonments[] = {
+        {"the window's deactivation", [this] { gui->DeactivateWindow(); }},
+        {"a press elsewhere", [this] { Press(150, 150); }},
+        {"the end of the GUI", [this] { gui->Dispose(); }},
+    };
+    for (const auto& [name, abandon] : abandonments)
+    {
+        Open(kIncDec);
+        StartAt(kLevel, 50);
+        Press(15, 15);
+        ASSERT_TRUE(idleSteps()) << name;
+        messages.clear();
+        abandon();
+        EXPECT_FALSE(idleSteps()) << name;
+        EXPECT_FALSE(idleSteps()) << name;
+        // The host is not left with a gesture that never ends.
+        EXPECT_EQ(messages.empty() ? 0 : messages.back(), kExecReleaseParam) << name;
+        gui->Dispose();
+    }
 }
 
 TEST_F(DiscreteControls, AValueThatIsNotEditableTakesNeitherTheWheelNorKeys)
