@@ -87,8 +87,10 @@ inline ZURect<short> CellOf(const ZURect<short>& rect, int index, int count)
                          rect.left + rect.Width() * (index + 1) / count, rect.bottom);
 }
 
-// The cell that lies nearest to the point.
+// The cell that lies nearest to the point: the one of CellOf that holds it, where the cells are unequal by a pixel too.
 inline int CellAt(const ZURect<short>& rect, const ZCPoint<short>& point, int count)
 {
-    return std::clamp((point.x - rect.left) * count / std::max<int>(rect.Width(), 1), 0, count - 1);
+    // The last cell whose left edge, rounded down as CellOf rounds it, does not lie beyond the point.
+    const int offset = point.x - rect.left;
+    return std::clamp(((offset + 1) * count - 1) / std::max<int>(rect.Width(), 1), 0, count - 1);
 }

@@ -183,6 +183,19 @@ TEST_F(DiscreteControls, AClickActsOnlyWhenPressedAndReleasedInsideAndEachStepIs
     }
 }
 
+TEST_F(DiscreteControls, ARadioButtonTakesTheCellThatIsDrawnUnderThePointer)
+{
+    // Three cells in 80 pixels do not divide evenly: they are 26, 27 and 27 pixels wide.
+    Open(R"(<RadioButton Rect="10 10 80 20" Parameter="MODE" Count="3" Fill="#101010" Colour="#FFFFFF"/>)");
+    const std::pair<int, double> clicks[] = {{10, 0}, {35, 0}, {36, 1}, {62, 1}, {63, 2}, {89, 2}, {35, 0}, {63, 2}};
+    for (const auto& [x, cell] : clicks)
+    {
+        Click(x, 20);
+        EXPECT_EQ(algorithm.Value(kMode), cell) << x;
+        EXPECT_EQ(Pixel(x, 20), 0xFFFFFFu) << x;
+    }
+}
+
 TEST_F(DiscreteControls, OnlyEnterAndSpaceWorkAButtonOrAToggle)
 {
     struct KeyCase
