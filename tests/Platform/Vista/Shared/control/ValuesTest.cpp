@@ -1,9 +1,11 @@
 // Running values on their road from the API to an effect in another process.
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 #include "tests/Platform/Vista/Shared/control/ControlFixture.h"
+#include "tests/Platform/Vista/Shared/ipc/PlainServer.h"
 #include "tests/support/TestModule.h"
 
 #include <chrono>
+#include <future>
 #include <numeric>
 
 namespace
@@ -133,6 +135,35 @@ TEST_F(Values, AreCountedByTheEffect)
     uint32_t messages = 9, chunks = 9, parameters = 9;
     EXPECT_TRUE(controller.GetCounters(&messages, nullptr, &chunks, &parameters));
     EXPECT_EQ((std::vector{messages, chunks, parameters}), (std::vector{3u, 0u, 1u}));
+}
+
+// The stand-in always counts the query itself; a server in plain calls answers what the counters may be.
+TEST(Counters, AreStoredAsAnsweredAndAreTrueOnlyWhenOneIsAboveZero)
+{
+    const ScratchRegistry registry;
+    const Handle fx;
+    PlainServer server{"", "Global\\ZAVAAPO"};
+    const struct
+    {
+        const char* counters; // as the effect writes them over the query
+        bool answer;
+    } cases[] = {
+        {"00000000 00000000 00000000 00000000", false}, {"00000000 00000000 00000000 01000000", true},
+        {"00000000 07000000 00000000 00000000", true},  {"ffffffff 00000080 00000000 00000000", false},
+        {"ffffffff 00000000 02000000 00000000", true},
+    };
+    for (const auto& [counters, answer] : cases)
+    {
+        uint32_t stored[4] = {9, 9, 9, 9};
+        auto asked = std::async(std::launch::async, [&] {
+            return static_cast<ZARVOFX>(fx)->GetCounters(&stored[0], &stored[1], &stored[2], &stored[3]);
+        });
+        const std::string query =
+            server.Serve(32, FromHex("07000000 00000000" + std::string(counters) + "00000000 00000000"));
+        EXPECT_EQ(asked.get(), answer) << counters;
+        EXPECT_EQ(query.substr(0, 4), FromHex("07000000"));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(stored), sizeof stored), FromHex(counters)) << counters;
+    }
 }
 
 TEST_F(Values, OfTheRuntimeDataSignalOnlyWhenTheyChange)
