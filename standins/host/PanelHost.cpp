@@ -27,6 +27,22 @@ constexpr std::pair<const char*, PanelParameter> kChanges[] = {
     {"Global\\ParameterChangeNotification0", PARAM_PARAMETER_CHANGE_NOTIFICATION},
 };
 
+// A class with no cursor, icon or background of its own, and room for its host in the extra bytes; in either width.
+template <typename WindowClass, typename Char>
+WindowClass BareWindowClass(WNDPROC procedure, HINSTANCE program, const Char* name)
+{
+    return {.style = 0,
+            .lpfnWndProc = procedure,
+            .cbClsExtra = 0,
+            .cbWndExtra = sizeof(LONG_PTR),
+            .hInstance = program,
+            .hIcon = nullptr,
+            .hCursor = nullptr,
+            .hbrBackground = nullptr,
+            .lpszMenuName = nullptr,
+            .lpszClassName = name};
+}
+
 void Require(bool condition, const std::string& failure)
 {
     if (!condition)
@@ -95,16 +111,7 @@ void PanelHost::CreatePanel(const std::string& guiCode, const ZCPoint<short>& or
 void PanelHost::CreateWindows(bool unicode)
 {
     const HINSTANCE program = GetModuleHandleA(nullptr);
-    const WNDCLASSA windowClass{.style = 0,
-                                .lpfnWndProc = &WindowProcedure,
-                                .cbClsExtra = 0,
-                                .cbWndExtra = sizeof(LONG_PTR),
-                                .hInstance = program,
-                                .hIcon = nullptr,
-                                .hCursor = nullptr,
-                                .hbrBackground = nullptr,
-                                .lpszMenuName = nullptr,
-                                .lpszClassName = kWindowClass};
+    const auto windowClass = BareWindowClass<WNDCLASSA>(&WindowProcedure, program, kWindowClass);
     RegisterClassA(&windowClass);
 
     ZURect<short> view;
@@ -114,16 +121,7 @@ void PanelHost::CreateWindows(bool unicode)
     constexpr DWORD frameStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     if (unicode)
     {
-        const WNDCLASSW unicodeClass{.style = 0,
-                                     .lpfnWndProc = &UnicodeWindowProcedure,
-                                     .cbClsExtra = 0,
-                                     .cbWndExtra = sizeof(LONG_PTR),
-                                     .hInstance = program,
-                                     .hIcon = nullptr,
-                                     .hCursor = nullptr,
-                                     .hbrBackground = nullptr,
-                                     .lpszMenuName = nullptr,
-                                     .lpszClassName = kUnicodeWindowClass};
+        const auto unicodeClass = BareWindowClass<WNDCLASSW>(&UnicodeWindowProcedure, program, kUnicodeWindowClass);
         RegisterClassW(&unicodeClass);
         m_frame.Reset(CreateWindowExW(WS_EX_APPWINDOW, kUnicodeWindowClass, kUnicodeTitle, frameStyle, left, top,
                                       view.right, view.bottom, nullptr, nullptr, program, nullptr));

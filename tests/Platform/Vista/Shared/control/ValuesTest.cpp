@@ -142,7 +142,7 @@ TEST(Counters, AreStoredAsAnsweredAndAreTrueOnlyWhenOneIsAboveZero)
 {
     const ScratchRegistry registry;
     const Handle fx;
-    PlainServer server{"", "Global\\ZAVAAPO"};
+    PlainServer server{"", std::string{"Global\\"} + kMainEffect};
     const struct
     {
         const char* counters; // as the effect writes them over the query
