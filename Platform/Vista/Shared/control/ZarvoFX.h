@@ -36,7 +36,9 @@ inline constexpr uint32_t kReuseRegisteredPresets = 1;
 // the main render effect. An unknown name gives null. A handle does not say that the effect is there:
 // ZarvoFX_IsConnectionActive does. Looking up an endpoint id needs COM on the calling thread.
 ZARVOFX ZarvoFX_Initialize(const char* typeName);
-// Destroys the controller, whatever the answer. Call it on the thread that registered its callbacks.
+// Destroys the controller, whatever the answer. Call it on the thread that registered its callbacks. A handle with a
+// callback waits for its waiter thread to end, so under the loader lock (in DllMain, or in the destructor of a static
+// object of a DLL being freed) it never returns.
 bool ZarvoFX_Uninitialize(ZARVOFX fx);
 bool ZarvoFX_IsConnectionActive(ZARVOFX fx);
 
@@ -99,7 +101,8 @@ bool ZarvoFX_Preset_SetType(ZARVOFX fx, int32_t output, int32_t sound, uint32_t 
 bool ZarvoFX_Preset_SetTypeEx(ZARVOFX fx, int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits);
 bool ZarvoFX_Preset_GetType(ZARVOFX fx, int32_t output, int32_t sound, uint32_t* type);
 
-// Stores a record or bank blob as factory presets and reverts every mode: the user's values are gone afterwards.
+// Stores a record or bank blob as factory presets and reverts each mode that has a main preset among them: the user's
+// values of those modes are gone afterwards, and any other mode keeps its own.
 // The SaveDefault forms register under the empty name. False, with nothing stored and no mode touched, also when the
 // value's name would be longer than 259 characters, or when the key holds the value already under a name that differs
 // in case and does not begin with "DefaultPreset": the registry keeps that spelling, and the loading passes over it.
