@@ -28,6 +28,17 @@ void CGraphicManagerAbs::Present(const ZURect<short>& area, ZCPoint<short> origi
     m_paintedPixels += static_cast<uint64_t>(Area(available));
 }
 
+void CGraphicManagerAbs::FillWindow(const ZURect<short>& area, ZCRGBAColor colour)
+{
+    if (!m_initialized)
+        return;
+    const ZURect<short> shown = Intersection(area, GetClientArea());
+    if (shown.IsEmpty())
+        return;
+    FillInWindow(shown, colour);
+    m_paintedPixels += static_cast<uint64_t>(Area(shown));
+}
+
 void CGraphicManagerAbs::TruncateStringToPixelsSize(const ZCFontInfo& font, long width, ETruncationTextMode mode,
                                                     std::wstring& text, const std::wstring& ellipsis)
 {

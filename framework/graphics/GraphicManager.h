@@ -34,6 +34,8 @@ public:
     const Bitmap& GetBackBuffer() const { return m_canvas.GetBitmap(); }
     // Copies an area of the back buffer to the window, where the buffer's first pixel lies at the origin.
     void Present(const ZURect<short>& area, ZCPoint<short> origin);
+    // Fills an area of the window, in the window's coordinates, with an opaque colour: for what lies beside the buffer.
+    void FillWindow(const ZURect<short>& area, ZCRGBAColor colour);
     // The number of pixels presented so far.
     uint64_t GetPaintedPixels() const { return m_paintedPixels; }
 
@@ -64,6 +66,9 @@ protected:
     virtual CoverageMask RasteriseText(const std::wstring& text, const ZCFontInfo& font,
                                        ETextJustification justification, ZCPoint<short> size) = 0;
     virtual void CopyToWindow(const ZURect<short>& area, ZCPoint<short> origin) = 0;
+    // The window's client area, in its own coordinates.
+    virtual ZURect<short> GetClientArea() const = 0;
+    virtual void FillInWindow(const ZURect<short>& area, ZCRGBAColor colour) = 0;
 
 private:
     struct RenderedText

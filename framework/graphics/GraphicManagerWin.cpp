@@ -69,3 +69,23 @@ void CGraphicManagerWin::CopyToWindow(const ZURect<short>& area, ZCPoint<short> 
                       &buffer.pixels[static_cast<size_t>(area.top) * buffer.width], &rows, DIB_RGB_COLORS);
     ReleaseDC(window, context);
 }
+
+ZURect<short> CGraphicManagerWin::GetClientArea() const
+{
+    RECT client{};
+    GetClientRect(GetWindow()->GetHandle(), &client);
+    return RectFromEdges(client.left, client.top, client.right, client.bottom);
+}
+
+void CGraphicManagerWin::FillInWindow(const ZURect<short>& area, ZCRGBAColor colour)
+{
+    const HWND window = GetWindow()->GetHandle();
+    const HDC context = GetDC(window);
+    if (!context)
+        return;
+
+    const UniqueGdiObject<HBRUSH> brush{CreateSolidBrush(RGB(colour.red, colour.green, colour.blue))};
+    const RECT rect{area.left, area.top, area.right, area.bottom};
+    FillRect(context, &rect, brush.Get());
+    ReleaseDC(window, context);
+}

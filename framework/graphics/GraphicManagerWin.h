@@ -22,6 +22,8 @@ private:
     CoverageMask RasteriseText(const std::wstring& text, const ZCFontInfo& font, ETextJustification justification,
                                ZCPoint<short> size) override;
     void CopyToWindow(const ZURect<short>& area, ZCPoint<short> origin) override;
+    ZURect<short> GetClientArea() const override;
+    void FillInWindow(const ZURect<short>& area, ZCRGBAColor colour) override;
 
     const ZTResContainerType* m_resources;
     std::map<std::string, ImageData> m_images;

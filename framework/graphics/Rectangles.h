@@ -4,7 +4,9 @@
 #include "framework/core/Geometry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 inline short ToCoordinate(int value)
 {
@@ -63,6 +65,23 @@ inline ZURect<short> Union(const ZURect<short>& a, const ZURect<short>& b)
 inline bool Intersects(const ZURect<short>& a, const ZURect<short>& b)
 {
     return !Intersection(a, b).IsEmpty();
+}
+
+// What lies of a rectangle outside another, as the bands above and below it in the rectangle's whole width and those
+// to its left and right; none is empty.
+inline std::vector<ZURect<short>> Outside(const ZURect<short>& rect, const ZURect<short>& other)
+{
+    const ZURect<short> common = Intersection(rect, other);
+    if (common.IsEmpty())
+        return rect.IsEmpty() ? std::vector<ZURect<short>>{} : std::vector{rect};
+
+    const ZURect<short> bands[] = {RectFromEdges(rect.left, rect.top, rect.right, common.top),
+                                   RectFromEdges(rect.left, common.bottom, rect.right, rect.bottom),
+                                   RectFromEdges(rect.left, common.top, common.left, common.bottom),
+                                   RectFromEdges(common.right, common.top, rect.right, common.bottom)};
+    std::vector<ZURect<short>> outside;
+    std::ranges::copy_if(bands, std::back_inserter(outside), [](const ZURect<short>& band) { return !band.IsEmpty(); });
+    return outside;
 }
 
 inline bool Contains(const ZURect<short>& rect, const ZCPoint<short>& point)

@@ -144,7 +144,8 @@ public:
     // Writes the description that was read.
     zvXML::CXMLElement* WriteToXML(zvXML::CXMLElement* element) const override;
 
-    // The area is in the window's coordinates. It is painted by the next event or idle call.
+    // The area is in the window's coordinates. It is painted by the next event or idle call, and what of it lies beside
+    // the GUI is filled with the layout's background.
     void SetRefresh(const ZURect<short>& area) override;
     void SetRefresh() override;
     using CDrawable::SetVisible;
@@ -206,6 +207,7 @@ private:
     void FollowParameters();
     void Paint();
     void PaintArea(const ZURect<short>& area);
+    void PaintBeside();
 
     template <typename Handler>
     long HandleEvent(ZCEventData* event, Handler handler);
@@ -269,6 +271,8 @@ private:
     std::shared_ptr<const zvXML::CXMLElement> m_description;
     GuiTheme m_theme;
     DirtyRegion m_dirty;
+    // In the window's coordinates, beside the GUI.
+    DirtyRegion m_dirtyBeside;
     std::optional<zvUndo::ZCUndoCommandPreset> m_undoStep;
     std::shared_ptr<CGraphicManagerAbs> m_ownGraphics;
     std::shared_ptr<zvUndo::ZTUndoManagerType> m_ownUndoManager;

@@ -41,6 +41,8 @@ void CStandardGUI_X::SetRefresh(const ZURect<short>& area)
     const ZURect<short> own = Intersection(Offset(area, -m_origin.x, -m_origin.y), m_rect);
     CDrawable::SetRefresh(own);
     m_dirty.Add(own);
+    for (const ZURect<short>& beside : Outside(area, GUIToWindow(m_rect)))
+        m_dirtyBeside.Add(beside);
 }
 
 void CStandardGUI_X::SetRefresh()
@@ -89,7 +91,19 @@ void CStandardGUI_X::Paint()
         PaintArea(area);
         m_graphics->Present(area, m_origin);
     }
+    PaintBeside();
     ClearRefresh();
+}
+
+// The window's background is never erased, so nothing else paints there.
+void CStandardGUI_X::PaintBeside()
+{
+    // Areas that were merged, or a hatch that has moved since, may reach into the GUI.
+    for (const ZURect<short>& area : m_dirtyBeside.Take())
+    {
+        for (const ZURect<short>& beside : Outside(area, GUIToWindow(m_rect)))
+            m_graphics->FillWindow(beside, m_theme.background);
+    }
 }
 
 void CStandardGUI_X::PaintArea(const ZURect<short>& area)

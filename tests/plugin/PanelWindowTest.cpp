@@ -13,10 +13,12 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -178,8 +180,8 @@ void PaintOver(HWND window)
     ReleaseDC(window, context);
 }
 
-// Wherever the host puts the panel, it paints, keeps the pointer's hover, drags the host's window by its strip and
-// serves its window buttons.
+// Wherever the host puts the panel, it paints, its window beside it too, keeps the pointer's hover, drags the host's
+// window by its strip and serves its window buttons.
 TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
 {
     constexpr COLORREF kStrip = RGB(0x0D, 0x0F, 0x12);
@@ -190,15 +192,16 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         const char* where;
         ZCPoint<short> origin;
         std::optional<ZCPoint<short>> movedTo;
+        std::vector<RECT> beside; // The window's bands that the panel leaves, in its coordinates.
     };
     // The full panel is 800 by 564, and its window grows to hold it at its first origin.
     const Case cases[] = {
-        {"at the window's corner", {0, 0}, {}},
-        {"further in", {40, 30}, {}},
-        {"further in than its own size", {820, 40}, {}},
-        {"moved more than half out to the left", {0, 0}, ZCPoint<short>{-480, 0}},
+        {"at the window's corner", {0, 0}, {}, {}},
+        {"further in", {40, 30}, {}, {{0, 0, 840, 30}, {0, 30, 40, 594}}},
+        {"further in than its own size", {820, 40}, {}, {{0, 0, 1620, 40}, {0, 40, 820, 604}}},
+        {"moved more than half out to the left", {0, 0}, ZCPoint<short>{-480, 0}, {{320, 0, 800, 564}}},
     };
-    for (const auto& [where, origin, movedTo] : cases)
+    for (const auto& [where, origin, movedTo, beside] : cases)
     {
         TestPanel panel{{.guiCode = "TMAA", .origin = origin}};
         if (movedTo)
@@ -213,10 +216,18 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         cControl_X& close = panel.Control(PARAM_CLOSE);
         const POINT closeCorner{close.GetBounds().left + 2, close.GetBounds().top + 2}; // Clear of its image.
         const POINT farCorner{799, 563};
+        const auto groundBeside = [&](const RECT& band) { return CountShownPixels(panel.Window(), band, kGround); };
+        const auto allGround = [&](const RECT& band) {
+            return groundBeside(band) == (band.right - band.left) * (band.bottom - band.top);
+        };
         PaintOver(panel.Window());
         InvalidateRect(panel.Window(), nullptr, FALSE);
-        EXPECT_TRUE(panel.WaitUntil([&] { return shown(closeCorner) == kStrip && shown(farCorner) == kGround; }))
-            << where;
+        EXPECT_TRUE(panel.WaitUntil([&, &bands = beside] {
+            return shown(closeCorner) == kStrip && shown(farCorner) == kGround && std::ranges::all_of(bands, allGround);
+        })) << where;
+        for (const RECT& band : beside)
+            EXPECT_TRUE(allGround(band)) << where << ": " << groundBeside(band) << " pixels at " << band.left << ","
+                                         << band.top;
 
         // The system's pointer, so that the window is not told that it left.
         SendPointer(0, OnScreen(panel.Window(), inWindow(panel.CentreOf(close))));

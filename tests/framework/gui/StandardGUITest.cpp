@@ -122,7 +122,9 @@ TEST_F(Gui, PaintsOnlyWhatChanged)
 
     Press(15, 20);
     EXPECT_EQ(PixelsPaintedBy([this] { MoveTo(60, 20); }), 110u * 20 + 60 * 20);
-    EXPECT_EQ(PixelsPaintedBy([this] { gui->SetRefresh(MakeRect(190, 190, 50, 50)); }), 10u * 10);
+    // What lies beside the GUI in its window of 240 x 240 is filled with the background, once.
+    EXPECT_EQ(PixelsPaintedBy([this] { gui->SetRefresh(MakeRect(190, 190, 80, 80)); }), 50u * 50);
+    EXPECT_EQ(PixelsPaintedBy([] {}), 0u);
 }
 
 TEST_F(Gui, PaintsInPiecesWhatItWouldPaintWhole)
