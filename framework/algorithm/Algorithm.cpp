@@ -91,6 +91,23 @@ void cALGORITHM::Dispose()
     m_gui = nullptr;
 }
 
+cALGORITHM::ModalLoop::ModalLoop(cALGORITHM* algorithm) : m_algorithm(algorithm)
+{
+    if (m_algorithm)
+        ++m_algorithm->m_modalLoops;
+}
+
+cALGORITHM::ModalLoop::~ModalLoop()
+{
+    if (m_algorithm)
+        --m_algorithm->m_modalLoops;
+}
+
+bool cALGORITHM::IsInModalLoop() const
+{
+    return m_modalLoops > 0;
+}
+
 long cALGORITHM::InitData()
 {
     if (!m_created)

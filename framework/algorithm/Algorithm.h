@@ -332,6 +332,24 @@ public:
     ZARVO_API void UnLockAlg() { m_algMutex.release(); }
     ZARVO_API zvThread::ThreadMutexInited* GetProcessSemaphoreIDPtr() { return &m_processMutex; }
 
+    // Modal loops. A menu or a message box of the plug-in runs a message loop of its own, in which the host's window
+    // procedures run. Meanwhile the code that shows it lies on the stack, so the algorithm and its GUI must stay.
+
+    // Marks one as up for as long as it lives. They nest. The algorithm may be null.
+    class ZARVO_API ModalLoop
+    {
+    public:
+        explicit ModalLoop(cALGORITHM* algorithm);
+        ModalLoop(const ModalLoop&) = delete;
+        ModalLoop& operator=(const ModalLoop&) = delete;
+        ~ModalLoop();
+
+    private:
+        cALGORITHM* m_algorithm;
+    };
+
+    bool IsInModalLoop() const;
+
     // Properties.
 
     ZARVO_API ZCFourCC GetAlgSubType() const { return m_component.subType; }
@@ -407,4 +425,5 @@ private:
     CPresetsManager m_presetsManager;
     ZCAlgorithmBroadcaster m_broadcaster;
     CStandardGUI_X* m_gui = nullptr;
+    int m_modalLoops = 0;
 };

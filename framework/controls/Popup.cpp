@@ -1,5 +1,6 @@
 #include "framework/controls/Popup.h"
 
+#include "framework/algorithm/Algorithm.h"
 #include "framework/gui/StandardGUI.h"
 
 #include <cmath>
@@ -111,6 +112,9 @@ BUFFER_HEADER* CPopup_X::ActivatePopUpMenu(ZCEventData*, short& chosen)
     if (!window || m_menuData.GetRootMenu().getSubMenuItemVec().empty() || CreatePopUpMenu() != kNoErr)
         return nullptr;
 
-    chosen = m_menu.Track(*window, m_gui->GUIToWindow(m_rect)).value_or(ZCMenuItemData::kNoId);
+    {
+        const cALGORITHM::ModalLoop modal{m_gui->GetAlg()};
+        chosen = m_menu.Track(*window, m_gui->GUIToWindow(m_rect)).value_or(ZCMenuItemData::kNoId);
+    }
     return chosen == ZCMenuItemData::kNoId || IsDisabled() ? nullptr : ReportState(chosen);
 }

@@ -208,13 +208,13 @@ int CVexoAudioKaTAlg::ShowMessageBox(const std::wstring& text, UINT style)
     const std::string_view name = GetGroupDisplayName(m_installedGuiType.group, m_installedGuiType.index);
     const std::wstring title = ToWide(name.empty() ? kDefaultTitle : name, CP_THREAD_ACP);
 
-    // The host's message loop goes on inside the box, so the GUI may be another one afterwards.
-    const auto setModalBox = [this](bool shown) {
-        if (CMyGUI* gui = GetPanelGUI())
-            gui->SetModalBox(shown);
-    };
-    setModalBox(true);
+    // The host's window procedures run inside the box, and may not take this algorithm or its GUI away meanwhile.
+    const ModalLoop modal{this};
+    CMyGUI* const gui = GetPanelGUI();
+    if (gui)
+        gui->SetModalBox(true);
     const int answer = MessageBoxW(GetPanelWindow(), text.c_str(), title.c_str(), style);
-    setModalBox(false);
+    if (gui)
+        gui->SetModalBox(false);
     return answer;
 }

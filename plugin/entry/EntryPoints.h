@@ -12,14 +12,16 @@ class ZCEventData;
 extern "C"
 {
 
-// Life cycle, in the order of calling. ZP_CreateGUI may be called again, and then replaces the GUI.
+// Life cycle, in the order of calling. ZP_CreateGUI may be called again, and then replaces the GUI. While another entry
+// point shows a menu or a message box, ZP_CreateGUI, ZP_InitGUI and ZP_DeleteInstance answer kErrNotReady and change
+// nothing.
 
 // Fails for a record that holds an instance already.
 long ZP_CreateInstance(PluginInstance* instance) noexcept;
 long ZP_CreateGUI(PluginInstance* instance) noexcept;
 // Fails for a subtype that has no panel.
 long ZP_InitGUI(PluginInstance* instance) noexcept;
-// Not from within another entry point, such as one that is showing a message box.
+// Not from within another entry point.
 long ZP_DeleteInstance(PluginInstance* instance) noexcept;
 
 // The window of the record, and drawing.

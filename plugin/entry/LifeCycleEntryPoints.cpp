@@ -13,6 +13,12 @@ void DeleteGUI(PluginInstance& instance)
     DeleteOwnedObject<CSelectableHome>(std::exchange(instance.gui, nullptr));
 }
 
+// A menu or a message box of the instance is up, and the code that shows it needs the GUI and the algorithm after it.
+bool IsInModalLoop(const PluginInstance& instance)
+{
+    return instance.algorithm && instance.algorithm->IsInModalLoop();
+}
+
 } // namespace
 
 long ZP_CreateInstance(PluginInstance* instance) noexcept
@@ -41,6 +47,8 @@ long ZP_CreateInstance(PluginInstance* instance) noexcept
 long ZP_CreateGUI(PluginInstance* instance) noexcept
 {
     return WithAlgorithm(instance, [&](CVexoAudioKaTAlg& algorithm) {
+        if (IsInModalLoop(*instance))
+            return kErrNotReady;
         if (instance->gui)
         {
             instance->gui->Dispose();
@@ -61,6 +69,8 @@ long ZP_CreateGUI(PluginInstance* instance) noexcept
 long ZP_InitGUI(PluginInstance* instance) noexcept
 {
     return WithAlgorithm(instance, [&](CVexoAudioKaTAlg& algorithm) {
+        if (IsInModalLoop(*instance))
+            return kErrNotReady;
         if (!instance->gui)
             return kErrFailed;
 
@@ -75,6 +85,8 @@ long ZP_InitGUI(PluginInstance* instance) noexcept
 long ZP_DeleteInstance(PluginInstance* instance) noexcept
 {
     return WithInstance(instance, [&] {
+        if (IsInModalLoop(*instance))
+            return kErrNotReady;
         if (instance->gui)
             instance->gui->Dispose();
         if (instance->algorithm)
@@ -83,11 +95,12 @@ long ZP_DeleteInstance(PluginInstance* instance) noexcept
 
         // Instances may share a container, and only one that was created holds it.
         if (!instance->algorithm)
-            return;
+            return kNoErr;
         DeleteOwnedObject(std::exchange(instance->algorithm, nullptr));
         ZTResContainerType* container = nullptr;
         RMGetResContainer(instance->resContainerID, &container);
         if (container)
             RMDetachResContainer(&container);
+        return kNoErr;
     });
 }

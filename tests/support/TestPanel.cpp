@@ -151,7 +151,7 @@ void TestPanel::Type(uint32_t parameter, const std::string& text)
     SendMessageA(Window(), WM_KEYDOWN, VK_RETURN, 0);
 }
 
-std::vector<std::string> TestPanel::ChooseFromMenu(uint32_t parameter, int position)
+std::vector<std::string> TestPanel::ChooseFromMenu(uint32_t parameter, int position, const Meanwhile& meanwhile)
 {
     std::vector<std::string> items;
     const OnWindowShown chooser{kMenuClass, [&](HWND window) {
@@ -163,6 +163,8 @@ std::vector<std::string> TestPanel::ChooseFromMenu(uint32_t parameter, int posit
                                         const bool checked = GetMenuState(menu, index, MF_BYPOSITION) & MF_CHECKED;
                                         items.push_back(checked ? std::string{"["} + text + "]" : text);
                                     }
+                                    if (meanwhile)
+                                        meanwhile();
                                     for (int step = 0; step <= position; ++step)
                                         PostMessageA(Window(), WM_KEYDOWN, VK_DOWN, 0);
                                     PostMessageA(Window(), WM_CHAR, '\r', 0);
@@ -171,11 +173,13 @@ std::vector<std::string> TestPanel::ChooseFromMenu(uint32_t parameter, int posit
     return items;
 }
 
-ShownBox TestPanel::ClickAndAnswer(uint32_t parameter, int button)
+ShownBox TestPanel::ClickAndAnswer(uint32_t parameter, int button, const Meanwhile& meanwhile)
 {
     ShownBox shown;
     const OnWindowShown answerer{kDialogClass, [&](HWND box) {
                                      shown = {TextOf(box), TextOf(GetDlgItem(box, kMessageBoxTextId))};
+                                     if (meanwhile)
+                                         meanwhile();
                                      EndDialog(box, button);
                                  }};
     Click(parameter);

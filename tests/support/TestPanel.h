@@ -58,11 +58,14 @@ public:
     // Types into the parameter's value field, and presses Enter.
     void Type(uint32_t parameter, const std::string& text);
 
+    // What a host's timer does while a menu or a message box is up, before the choice or the answer.
+    using Meanwhile = std::function<void()>;
+
     // Opens the parameter's menu and takes the item at a position. Answers the items, the checked one as "[text]".
-    std::vector<std::string> ChooseFromMenu(uint32_t parameter, int position);
+    std::vector<std::string> ChooseFromMenu(uint32_t parameter, int position, const Meanwhile& meanwhile = {});
 
     // Clicks, and presses that button of a message box. Both texts are empty when none came.
-    ShownBox ClickAndAnswer(uint32_t parameter, int button);
+    ShownBox ClickAndAnswer(uint32_t parameter, int button, const Meanwhile& meanwhile = {});
 
     // Serves the host until the condition holds; false when it does not within 20 seconds.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
