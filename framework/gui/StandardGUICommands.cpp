@@ -37,6 +37,9 @@ long CStandardGUI_X::SetControllerValue(unsigned long controller, double value)
         return kErrBadArgument;
     if (!control->IsInteractive() || !control->GetLeadParam())
         return kErrNotSupported;
+    const ZCParamRegistrationData& lead = *control->GetLeadRegistration();
+    if (!lead.GetAlg()->AcceptsParam(static_cast<long>(lead.GetParamID())))
+        return kErrNotSupported;
 
     control->SetControllerValueSelf(value);
     return kNoErr;

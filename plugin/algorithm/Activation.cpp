@@ -103,6 +103,7 @@ void CVexoAudioKaTAlg::ReadEffectState()
     StoreTypeMask(GetShownMode());
 
     InitTypeMasks();
+    WriteRestoredValues();
     PullMappedParameters(ValueSource::Current);
     ShowDefaultsOfUnknownBands();
     RedrawEqualiser();

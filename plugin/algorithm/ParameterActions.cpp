@@ -46,31 +46,34 @@ long CVexoAudioKaTAlg::HandleParamChange(long index)
     default:
         if (IsBandParameter(parameter))
             OnBandChanged(parameter);
-        ApplyParamAction(parameter);
+        if (!m_connected && ReachesEffect(parameter))
+            KeepForEffect(parameter);
+        else if (ApplyParamAction(parameter, ValueOf(parameter)))
+            PullMappedParameters(ValueSource::Current);
     }
     return kNoErr;
 }
 
-// A case that breaks goes on to the write and the pull; one that returns has neither.
-void CVexoAudioKaTAlg::ApplyParamAction(uint32_t parameter)
+// Answers whether the effect's values are to be pulled into the panel afterwards. A case that breaks goes on to the
+// write; one that returns has neither the write nor the pull.
+bool CVexoAudioKaTAlg::ApplyParamAction(uint32_t parameter, double value)
 {
-    double value = ValueOf(parameter);
     const Mode mode = GetEffectiveMode();
 
     switch (parameter)
     {
     case PARAM_ZARVO_WEB:
         OpenWebPage(edition::kWebAddress);
-        return;
+        return false;
     case PARAM_LAUNCH_VEXOAUDIO_TAMSK:
         LaunchControlPanel(CodecVendor::Gedro, LaunchMode::ControlProgram, false);
-        return;
+        return false;
     case PARAM_VEXOAUDIO_ACTIVE:
         ApplyMasterSwitch(value);
-        return;
+        return false;
     case PARAM_LABEL_SPEAKERS:
         if (!SelectSoundMode(ToWholeNumber(value)))
-            return;
+            return false;
         break;
     case PARAM_VOLUME_ACTIVE:
         UpdateTypeBits(mode, &TypeSnapshot::volumeActive, value);
@@ -100,9 +103,8 @@ void CVexoAudioKaTAlg::ApplyParamAction(uint32_t parameter)
     WriteToEffect(parameter, value, mode);
 
     // The equaliser's values affect no others, and the logos and labels have none.
-    if (parameter < PARAM_EQ_ACTIVE || parameter == PARAM_PRESET_CHANGE_NOTIFICATION ||
-        parameter == PARAM_PARAMETER_CHANGE_NOTIFICATION)
-        PullMappedParameters(ValueSource::Current);
+    return parameter < PARAM_EQ_ACTIVE || parameter == PARAM_PRESET_CHANGE_NOTIFICATION ||
+           parameter == PARAM_PARAMETER_CHANGE_NOTIFICATION;
 }
 
 void CVexoAudioKaTAlg::WriteToEffect(uint32_t parameter, double value, Mode mode)

@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CMyGUI;
@@ -42,7 +43,6 @@ public:
     CStandardGUI_X* CreateGUI(ZTResContainerType* container) override;
     cControl_X* CreateSpecificControls(CStandardGUI_X* gui, std::string& controlType) override;
 
-    long AcceptsParam(long) override { return 1; }
     long PrepareScaleFunctionsMapSelf(ScaleFunctionsMap&) override { return kNoErr; }
     long PrepareDisplayFunctionsMapSelf(DisplayFunctionsMap&) override { return kNoErr; }
     void ReceiveText(std::string) override {}
@@ -94,6 +94,15 @@ public:
     // ParameterActions.cpp: from a control to the effect, and back.
 
     long HandleParamChange(long parameter) override;
+
+    // RestoredValues.cpp: what the host sets before the first connection waits for it, and is in force after it.
+
+    // Every parameter but the factory reset, which has no effect to reset before the first connection.
+    long AcceptsParam(long parameter) override;
+
+    // A chunk or a setup buffer has restored the active setup. Before the first connection all its savable values
+    // wait for the effect, also those that the panel showed already.
+    void KeepRestoredSetup();
 
     // EqualiserGraph.cpp
 
@@ -196,8 +205,13 @@ private:
     std::wstring LoadText(UINT stringId, int capacity) const;
     int ShowMessageBox(const std::wstring& text, UINT style);
 
+    // RestoredValues.cpp
+    static bool ReachesEffect(uint32_t parameter);
+    void KeepForEffect(uint32_t parameter);
+    void WriteRestoredValues();
+
     // ParameterActions.cpp
-    void ApplyParamAction(uint32_t parameter);
+    bool ApplyParamAction(uint32_t parameter, double value);
     void WriteToEffect(uint32_t parameter, double value, Mode mode);
     void ApplyMasterSwitch(double bypass);
     std::optional<std::wstring> FindDeviceMessage();
@@ -283,6 +297,8 @@ private:
     void* m_hostContext = nullptr;
     ZCWindow::HostCallback m_hostCallback = nullptr;
     bool m_connected = false;
+    // Set before the first connection, in the order of their last changes.
+    std::vector<std::pair<uint32_t, double>> m_restoredValues;
     bool m_guiActivated = false;
     std::optional<uint32_t> m_languageId;
 

@@ -6,8 +6,12 @@ long ZP_UpdatePar(PluginInstance* instance, unsigned long parameter, long state,
 {
     if (!buffers)
         return kErrFailed;
-    return WithAlgorithm(instance,
-                         [&](cALGORITHM& algorithm) { *buffers = algorithm.UpdateParamState(parameter, state); });
+    return WithAlgorithm(instance, [&](cALGORITHM& algorithm) {
+        if (!algorithm.AcceptsParam(static_cast<long>(parameter)))
+            return kErrNotSupported;
+        *buffers = algorithm.UpdateParamState(parameter, state);
+        return kNoErr;
+    });
 }
 
 long ZP_GetParamState(PluginInstance* instance, unsigned long parameter, double* state) noexcept

@@ -47,15 +47,24 @@ long ZP_SetChunk(PluginInstance* instance, unsigned int chunk, char* data, unsig
 {
     if (!data)
         return kErrFailed;
-    return WithAlgorithm(instance, [&](cALGORITHM& algorithm) { return algorithm.SetChunk(chunk, data, size); });
+    return WithAlgorithm(instance, [&](CVexoAudioKaTAlg& algorithm) {
+        const long result = algorithm.SetChunk(chunk, data, size);
+        if (result == kNoErr)
+            algorithm.KeepRestoredSetup();
+        return result;
+    });
 }
 
 long ZP_LoadFromBuffer(PluginInstance* instance, long* buffer, ZCFourCC setup, long size) noexcept
 {
     if (!buffer)
         return kErrFailed;
-    return WithAlgorithm(instance,
-                         [&](cALGORITHM& algorithm) { return algorithm.LoadSetupFromBuffer(buffer, setup, size); });
+    return WithAlgorithm(instance, [&](CVexoAudioKaTAlg& algorithm) {
+        const long result = algorithm.LoadSetupFromBuffer(buffer, setup, size);
+        if (result == kNoErr && SetupFromCode(setup) == algorithm.GetActiveSetup())
+            algorithm.KeepRestoredSetup();
+        return result;
+    });
 }
 
 long ZP_SaveToBuffer(PluginInstance* instance, char* buffer, ZCFourCC setup) noexcept

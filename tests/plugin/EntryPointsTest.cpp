@@ -155,7 +155,7 @@ TEST_F(EntryPoints, WorkWithoutAGUIAndWithoutAWindow)
     EXPECT_EQ(instance.algorithm->GetParam(PARAM_LOGO_VEXO_SPEECH)->name, "PARAM_LOGO_VEXO_SPEECH");
     EXPECT_EQ(instance.algorithm->GetParam(PARAM_BAND_3_FREQ)->defaultRealWorld, 1024) << "from Full Reset";
 
-    // Before the first activation nothing reaches the effect.
+    // Before the first activation nothing reaches the effect: the value waits for it, which needs a window.
     BUFFER_HEADER* buffers = nullptr;
     EXPECT_EQ(library.ZP_UpdatePar(&instance, PARAM_BASS_INTENSITY, 1000, &buffers), 0);
     EXPECT_EQ(effect.Value(4), 55);

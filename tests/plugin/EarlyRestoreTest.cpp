@@ -1,0 +1,250 @@
+// A host that restores the panel's state before it first activates the panel, as hosts do on load.
+#include "tests/plugin/PanelFixture.h"
+
+#include "Platform/Vista/Shared/control/PresetTypes.h"
+#include "framework/core/Memory.h"
+#include "framework/gui/StandardGUI.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+namespace
+{
+
+using EarlyRestore = PanelFixture;
+
+constexpr ZCFourCC kSetupA{"setA"};
+
+enum class RestorePoint
+{
+    AfterCreation,
+    AfterInitGUI,
+    AfterSetWindow
+};
+
+// Makes the panel as the example host does, and calls `restore` at one point before the first activation.
+class RestoringHost
+{
+public:
+    using Restore = std::function<void(const PluginLibrary&, PluginInstance*)>;
+
+    RestoringHost(RestorePoint point, const Restore& restore)
+    {
+        m_instance.componentInfo.subType = ZCFourCC{"TMAA"};
+        Require(m_library.ZP_CreateInstance(&m_instance) == kNoErr);
+        if (point == RestorePoint::AfterCreation)
+            restore(m_library, &m_instance);
+        Require(m_library.ZP_CreateGUI(&m_instance) == kNoErr && m_library.ZP_InitGUI(&m_instance) == kNoErr);
+        if (point == RestorePoint::AfterInitGUI)
+            restore(m_library, &m_instance);
+
+        ZURect<short> view;
+        m_library.ZP_GetViewRect(&m_instance, &view);
+        const HINSTANCE program = GetModuleHandleA(nullptr);
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = &DefWindowProcA;
+        windowClass.hInstance = program;
+        windowClass.lpszClassName = kClass;
+        RegisterClassA(&windowClass);
+        m_frame.Reset(CreateWindowExA(0, kClass, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, view.right, view.bottom, nullptr,
+                                      nullptr, program, nullptr));
+        m_window = ZCWindow{CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, 0, 0, view.right, view.bottom,
+                                            m_frame.Get(), nullptr, program, nullptr)};
+        m_instance.window = &m_window;
+        m_library.ZP_SetWindow(&m_instance);
+        if (point == RestorePoint::AfterSetWindow)
+            restore(m_library, &m_instance);
+    }
+
+    RestoringHost(const RestoringHost&) = delete;
+    RestoringHost& operator=(const RestoringHost&) = delete;
+    ~RestoringHost() { m_library.ZP_DeleteInstance(&m_instance); }
+
+    const PluginLibrary& Library() const { return m_library; }
+    PluginInstance* Instance() { return &m_instance; }
+
+    long Activate() { return m_library.ZP_ActivateWindow(&m_instance); }
+
+    double Value(uint32_t parameter)
+    {
+        const cALGORITHM& algorithm = *m_instance.algorithm;
+        return algorithm.GetParam(parameter)->realWorld[algorithm.GetActiveSetup()];
+    }
+
+private:
+    static constexpr char kClass[] = "EarlyRestoreHost";
+
+    static void Require(bool condition)
+    {
+        if (!condition)
+            throw std::runtime_error{"cannot make the panel"};
+    }
+
+    PluginLibrary m_library;
+    PluginInstance m_instance;
+    UniqueWindow m_frame;
+    ZCWindow m_window;
+};
+
+// The index by which a host addresses the control that sets the parameter.
+unsigned long ControllerOf(PluginInstance* instance, uint32_t parameter)
+{
+    const std::vector<cControl_X*>& controls = instance->gui->GetControls();
+    const sCONTROL_PARAM* param = instance->algorithm->GetParam(parameter);
+    for (std::size_t index = 0; index < controls.size(); ++index)
+    {
+        if (controls[index]->GetLeadParam() == param && controls[index]->IsInteractive())
+            return static_cast<unsigned long>(index);
+    }
+    throw std::runtime_error{"no control sets the parameter"};
+}
+
+// While it lives, answers No to every message box of this thread, and counts them.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer() : m_timer{SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &Look)} { current = this; }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    ~BoxAnswerer()
+    {
+        KillTimer(nullptr, m_timer);
+        current = nullptr;
+    }
+
+    std::size_t Count() const { return m_boxes.size(); }
+
+private:
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD)
+    {
+        for (HWND box = nullptr; (box = FindWindowExA(nullptr, box, "#32770", nullptr));)
+        {
+            if (IsWindowVisible(box) && GetWindowThreadProcessId(box, nullptr) == GetCurrentThreadId() &&
+                current->m_boxes.insert(box).second)
+                PostMessageA(box, WM_COMMAND, IDNO, 0);
+        }
+    }
+
+    static inline BoxAnswerer* current = nullptr;
+    std::set<HWND> m_boxes;
+    UINT_PTR m_timer;
+};
+
+// The bands as one panel had them, in both forms that a host keeps. Band 2's gain is the one that a new panel shows
+// before it connects, and band 3's is not.
+struct SavedBands
+{
+    std::string chunk;
+    std::string setup;
+};
+
+SavedBands SaveBands(TestPanel& panel)
+{
+    panel.Type(PARAM_BAND_2_GAIN, "0");
+    panel.Type(PARAM_BAND_3_GAIN, "-4.5");
+
+    SavedBands saved;
+    void* data = nullptr;
+    unsigned long size = 0;
+    if (CALL_ENTRY(panel, ZP_GetChunk, 0, &data, &size, false) == kNoErr)
+        saved.chunk.assign(static_cast<char*>(data), size);
+    ZCMemUtils::DisposeZTPtr(data);
+
+    long setupSize = 0;
+    CALL_ENTRY(panel, ZP_GetPluginInfo, kInfoSetupBufferSize, 0, &setupSize);
+    saved.setup.resize(setupSize);
+    CALL_ENTRY(panel, ZP_SaveToBuffer, saved.setup.data(), kSetupA);
+    return saved;
+}
+
+TEST_F(EarlyRestore, IsInForceAfterTheActivationInTheEffectTheRegistryAndThePanel)
+{
+    SavedBands saved;
+    {
+        TestPanel panel;
+        saved = SaveBands(panel);
+    }
+    ExpectEverywhere(57, 0);
+    ExpectEverywhere(67, -4.5);
+
+    using Restore = RestoringHost::Restore;
+    const std::pair<const char*, Restore> calls[] = {
+        {"chunk 0",
+         [&](const PluginLibrary& library, PluginInstance* instance) {
+             EXPECT_EQ(library.Find<decltype(ZP_SetChunk)>("ZP_SetChunk")(instance, 0, saved.chunk.data(),
+                                                                          saved.chunk.size()),
+                       kNoErr);
+         }},
+        {"chunk by its code",
+         [&](const PluginLibrary& library, PluginInstance* instance) {
+             EXPECT_EQ(library.Find<decltype(ZP_SetChunk)>("ZP_SetChunk")(instance, cALGORITHM::kChunkID.code,
+                                                                          saved.chunk.data(), saved.chunk.size()),
+                       kNoErr);
+         }},
+        {"setup buffer",
+         [&](const PluginLibrary& library, PluginInstance* instance) {
+             EXPECT_EQ(library.Find<decltype(ZP_LoadFromBuffer)>("ZP_LoadFromBuffer")(
+                           instance, reinterpret_cast<long*>(saved.setup.data()), kSetupA,
+                           static_cast<long>(saved.setup.size())),
+                       kNoErr);
+         }},
+    };
+    for (const auto& [name, restore] : calls)
+    {
+        for (const RestorePoint point :
+             {RestorePoint::AfterCreation, RestorePoint::AfterInitGUI, RestorePoint::AfterSetWindow})
+        {
+            SCOPED_TRACE(testing::Message() << name << " at point " << static_cast<int>(point));
+            ZarvoFX_Preset_SetParameter(otherClient.Get(), 57, 6, 0, 0);
+            ZarvoFX_Preset_SetParameter(otherClient.Get(), 67, 6, 0, 0);
+
+            RestoringHost host{point, restore};
+            EXPECT_EQ(host.Value(PARAM_BAND_3_GAIN), -4.5) << "the panel shows what it restored";
+            ASSERT_EQ(host.Activate(), kNoErr);
+            ExpectEverywhere(57, 0);
+            ExpectEverywhere(67, -4.5);
+            EXPECT_EQ(host.Value(PARAM_BAND_2_GAIN), 0);
+            EXPECT_EQ(host.Value(PARAM_BAND_3_GAIN), -4.5);
+        }
+    }
+}
+
+// The sound mode comes first, so the switches after it belong to the new mode.
+TEST_F(EarlyRestore, SwitchesWaitForTheActivationAndTheFactoryResetIsRefused)
+{
+    const BoxAnswerer answerer;
+    RestoringHost host{RestorePoint::AfterSetWindow, [](const PluginLibrary& library, PluginInstance* instance) {
+                           BUFFER_HEADER* buffers = nullptr;
+                           EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_RESET, 1, &buffers), kErrNotSupported);
+                           EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_LABEL_SPEAKERS, 2, &buffers), kNoErr);
+                           EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_BASS_ACTIVE, 0, &buffers), kNoErr);
+                           EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_BAND_2_STATE, 0, &buffers), kNoErr);
+                           EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_VEXOAUDIO_ACTIVE, 1, &buffers), kNoErr);
+                       }};
+    EXPECT_EQ(answerer.Count(), 0u) << "no question came";
+    EXPECT_EQ(CALL_ENTRY(host, ZP_SetControllerValue, ControllerOf(host.Instance(), PARAM_RESET), 1.0),
+              kErrNotSupported);
+    EXPECT_EQ(effect.Value(VAAP_VEXO_BASS_ACTIVE), 1);
+
+    ASSERT_EQ(host.Activate(), kNoErr);
+    int32_t output = -1;
+    int32_t sound = -1;
+    EXPECT_TRUE(ZarvoFX_Preset_GetActive(otherClient.Get(), &output, &sound));
+    EXPECT_EQ(output, 0);
+    EXPECT_EQ(sound, 2);
+    ExpectEverywhere(VAAP_VEXO_BASS_ACTIVE, 0, ModeKey(0, 2));
+    ExpectEverywhere(BandParameterId(VAAP_PEQ2_BAND1_ACTIVE, 1), 0, ModeKey(0, 2));
+    ExpectType(0, 2, kTypeBypassed);
+    ExpectType(2, 3, kTypeBypassed);
+    EXPECT_EQ(effect.Value(VAAP_BYPASS_ALL), 1);
+    EXPECT_EQ(host.Value(PARAM_LABEL_SPEAKERS), 2);
+    EXPECT_EQ(host.Value(PARAM_BASS_ACTIVE), 0);
+    EXPECT_EQ(host.Value(PARAM_BAND_2_STATE), 0);
+    EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+
+    BUFFER_HEADER* buffers = nullptr;
+    EXPECT_EQ(host.Library().ZP_UpdatePar(host.Instance(), PARAM_RESET, 1, &buffers), kNoErr);
+    EXPECT_EQ(answerer.Count(), 1u) << "once connected, the reset asks";
+}
+
+} // namespace
