@@ -4,6 +4,9 @@
 
 #include <tlhelp32.h>
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 
@@ -103,6 +106,24 @@ TEST_F(Notifications, ComeThroughANewWindowWhenSomeoneHasClosedTheFirst)
     ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
     ZarvoFX_SetParameter(fx, kBass, 1.0);
     EXPECT_EQ(listener.Await(), kParameterCall);
+}
+
+// Each round's handle makes the hidden window's class its own, and lets it go again when it ends. The race between one
+// thread letting go and the other taking the class is narrow: it takes thousands of rounds to meet.
+TEST_F(Notifications, CanBeRegisteredOnTwoThreadsThatMakeAndEndHandlesAtOnce)
+{
+    constexpr int kRoundsEach = 1500;
+    std::atomic<int> refused = 0;
+    const auto churn = [&] {
+        Listener own;
+        for (int round = 0; round < kRoundsEach; ++round)
+            refused += !ZarvoFX_RegisterChangeNotification(Handle{}, 0, Listener::OnParameter, &own);
+    };
+    std::thread first{churn};
+    std::thread second{churn};
+    first.join();
+    second.join();
+    EXPECT_EQ(refused, 0);
 }
 
 TEST_F(Notifications, AreRefusedWhileTheirEventCannotBeMade)
