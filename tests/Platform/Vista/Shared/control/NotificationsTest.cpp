@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace
@@ -31,10 +32,10 @@ struct Listener
         calls.push_back(call);
     }
 
-    // Runs the message loop until there has been a call.
-    Lines Await()
+    // Runs the message loop until there have been that many calls, and takes them.
+    Lines Await(size_t count = 1)
     {
-        while (calls.empty() &&
+        while (calls.size() < count &&
                MsgWaitForMultipleObjectsEx(0, nullptr, kPatienceMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0)
         {
             for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
@@ -48,6 +49,29 @@ struct Listener
 };
 
 const Lines kParameterCall{"parameter 0.000000"};
+
+// Returns once the waiter has taken the last change, as it resets the event when it wakes. Nothing tells of that, so
+// this looks again and again, and lets the waiter run in between.
+bool AwaitTaken(const NamedEvent& changed)
+{
+    const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+    while (WaitForSingleObject(changed.Get(), 0) == WAIT_OBJECT_0)
+    {
+        if (GetTickCount64() > deadline)
+            return false;
+        SwitchToThread();
+    }
+    return true;
+}
+
+// How many times each call came.
+std::map<std::string, int> Counted(const Lines& calls)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& call : calls)
+        ++counts[call];
+    return counts;
+}
 
 // The threads of this process that have not ended.
 size_t CountThreads()
@@ -85,6 +109,50 @@ TEST_F(Notifications, AreNotLostWhenTheyFollowHardOnACallback)
         SetEvent(changed.Get());
         ASSERT_EQ(listener.Await(), kParameterCall) << change;
     }
+}
+
+TEST_F(Notifications, ComeOnceForAllTheChangesMadeWhileTheThreadWasBusy)
+{
+    const NamedEvent presetChanged{"Global\\PresetChangeNotification0"};
+    const NamedEvent parameterChanged{"Global\\ParameterChangeNotification0"};
+    ASSERT_TRUE(ZarvoFX_Preset_RegisterChangeNotification(fx, Listener::OnPreset, &listener));
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, Listener::OnParameter, &listener));
+    const Handle other;
+    for (const int changes : {100, 1})
+    {
+        // Each activation of a mode changes presets and parameters.
+        for (int change = 0; change < changes; ++change)
+            ZarvoFX_Preset_SetActive(other, 0, 3 + change % 2);
+        ASSERT_TRUE(AwaitTaken(presetChanged) && AwaitTaken(parameterChanged));
+        const std::string lastMode = changes % 2 ? "3" : "4";
+        const std::map<std::string, int> once{{"parameter 0.000000", 1}, {"preset 0," + lastMode, 1}};
+        EXPECT_EQ(Counted(listener.Await(2)), once) << changes;
+    }
+}
+
+TEST_F(Notifications, AreNotLostWhenTheChangeComesWhileTheCallbackRuns)
+{
+    const NamedEvent changed{"Global\\ParameterChangeNotification0"};
+    const Handle other;
+    struct Meddler
+    {
+        Listener& listener;
+        const Handle& other;
+        const NamedEvent& changed;
+        bool meddled = false;
+    } meddler{listener, other, changed};
+    const auto onParameter = [](uint32_t id, double value, void* self) {
+        Meddler& it = *static_cast<Meddler*>(self);
+        if (!std::exchange(it.meddled, true))
+        {
+            ZarvoFX_SetParameter(it.other, kBass, 2.0);
+            EXPECT_TRUE(AwaitTaken(it.changed));
+        }
+        Listener::OnParameter(id, value, &it.listener);
+    };
+    ASSERT_TRUE(ZarvoFX_RegisterChangeNotification(fx, 0, onParameter, &meddler));
+    ZarvoFX_SetParameter(other, kBass, 1.0);
+    EXPECT_EQ(listener.Await(2), (Lines{kParameterCall[0], kParameterCall[0]}));
 }
 
 TEST_F(Notifications, GoOnlyToTheLatestCallback)
