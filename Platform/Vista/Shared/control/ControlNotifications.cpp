@@ -43,26 +43,34 @@ bool CZarvoFXImpl::PrepareNotifications()
     CreateChangeEvents();
     if (!GetHandle())
         Create("ZarvoNotifications", nullptr, "ChangeNotify", RECT{}, WS_POPUP | WS_CLIPSIBLINGS, 0, nullptr);
-    m_notifiedWindow = GetHandle();
+    if (m_notifiedWindow != GetHandle())
+    {
+        // What waited for a window that has gone went with it.
+        m_presetNewsWaiting = false;
+        m_parameterNewsWaiting = false;
+        m_notifiedWindow = GetHandle();
+    }
     return GetHandle() != nullptr;
 }
 
-void CZarvoFXImpl::PresetChangeWaiter() const
+void CZarvoFXImpl::PresetChangeWaiter()
 {
     while (m_presetChanged.AwaitChange())
-        PostToWindow(kPresetChangedMessage);
+        PostToWindow(kPresetChangedMessage, m_presetNewsWaiting);
 }
 
-void CZarvoFXImpl::ParameterChangeWaiter() const
+void CZarvoFXImpl::ParameterChangeWaiter()
 {
     while (m_parameterChanged.AwaitChange())
-        PostToWindow(kParameterChangedMessage);
+        PostToWindow(kParameterChangedMessage, m_parameterNewsWaiting);
 }
 
-void CZarvoFXImpl::PostToWindow(UINT message) const
+// A message that waits already brings the news of this change too, as its callback comes after it.
+void CZarvoFXImpl::PostToWindow(UINT message, std::atomic<bool>& waiting) const
 {
-    if (const HWND window = m_notifiedWindow)
-        PostMessageA(window, message, 0, 0);
+    const HWND window = m_notifiedWindow;
+    if (window && !waiting.exchange(true) && !PostMessageA(window, message, 0, 0))
+        waiting = false;
 }
 
 // A callback may destroy the controller, so nothing follows it.
@@ -71,6 +79,8 @@ LRESULT CZarvoFXImpl::NotificationWindowProc(HWND window, UINT message, WPARAM w
     switch (message)
     {
     case kPresetChangedMessage:
+        // Before the callback, so that a change while it runs brings another message.
+        m_presetNewsWaiting = false;
         if (m_presetSubscriber.callback)
         {
             ReadActiveModes();
@@ -78,6 +88,7 @@ LRESULT CZarvoFXImpl::NotificationWindowProc(HWND window, UINT message, WPARAM w
         }
         return 0;
     case kParameterChangedMessage:
+        m_parameterNewsWaiting = false;
         if (m_parameterSubscriber.callback)
             m_parameterSubscriber.callback(0, 0.0, m_parameterSubscriber.context);
         return 0;

@@ -160,9 +160,9 @@ private:
     void SignalBothChanges() const;
     bool PrepareNotifications();
     // These three run on the waiter threads.
-    void PresetChangeWaiter() const;
-    void ParameterChangeWaiter() const;
-    void PostToWindow(UINT message) const;
+    void PresetChangeWaiter();
+    void ParameterChangeWaiter();
+    void PostToWindow(UINT message, std::atomic<bool>& waiting) const;
     LRESULT NotificationWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -189,6 +189,9 @@ private:
     ChangeEvent m_parameterChanged;
     Subscriber<ParameterChangeCallback> m_parameterSubscriber;
     std::atomic<HWND> m_notifiedWindow = nullptr; // the hidden window, as the waiters may read it
+    // Set while a message of that kind waits in the window's queue, which then needs no other.
+    std::atomic<bool> m_presetNewsWaiting = false;
+    std::atomic<bool> m_parameterNewsWaiting = false;
 
     uint32_t m_features = 0; // 0 until the effect has named one
     std::map<Mode, CVexoAudioRegistryPreset> m_modeKeys;

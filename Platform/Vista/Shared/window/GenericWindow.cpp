@@ -31,50 +31,88 @@ CGenericWindow* CreationParameter(UINT message, LPARAM lParam)
 } // namespace
 
 // A class cannot be unregistered while it has windows, and must not outlive the DLL that holds its procedure.
-// So the objects that use it own it together.
+// So the objects that use it own it together, and the last one unregisters it. Owners come and go on any thread, so
+// that happens under the lock that Share takes: a new owner either finds the class unregistered, or takes it over
+// from the one that was letting it go.
 class CGenericWindow::WindowClass
 {
 public:
-    // Null for a class that someone else has registered.
+    // Null for a class that someone else has registered, or that cannot be registered.
     static std::shared_ptr<WindowClass> Share(HINSTANCE instance, const char* name)
     {
-        static std::mutex mutex;
-        static std::map<std::pair<HINSTANCE, std::string>, std::weak_ptr<WindowClass>> classes;
+        Registrations& registrations = Known();
+        const std::scoped_lock lock{registrations.mutex};
+        Registration& known = registrations.classes[{instance, name}];
+        if (std::shared_ptr<WindowClass> owner = known.owner.lock())
+            return owner;
 
-        const std::scoped_lock lock{mutex};
-        std::weak_ptr<WindowClass>& known = classes[{instance, name}];
-        if (WNDCLASSA existing{}; GetClassInfoA(instance, name, &existing))
-            return known.lock();
-        const auto registered = std::make_shared<WindowClass>(instance, name);
-        known = registered;
-        return registered;
+        // A class that is registered and known has lost its last owner, who has not unregistered it yet.
+        if (WNDCLASSA existing{}; !GetClassInfoA(instance, name, &existing))
+            known.atom = Register(instance, name);
+        if (!known.atom)
+            return nullptr;
+        auto owner = std::make_shared<WindowClass>(instance, name);
+        known.owner = owner;
+        return owner;
     }
 
-    WindowClass(HINSTANCE instance, const char* name) : m_instance{instance}
+    WindowClass(HINSTANCE instance, const char* name) : m_key{instance, name} {}
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+    ~WindowClass()
+    {
+        Registrations& registrations = Known();
+        const std::scoped_lock lock{registrations.mutex};
+        const auto known = registrations.classes.find(m_key);
+        // Someone who came after this owner let go has taken the class over.
+        if (known == registrations.classes.end() || !known->second.owner.expired())
+            return;
+        // One that still has windows stays known, for the next owner to take over.
+        if (UnregisterClassA(MAKEINTATOM(known->second.atom), m_key.first))
+            registrations.classes.erase(known);
+    }
+
+    // Made before any object, so that it outlives the static ones.
+    static void Prepare() { Known(); }
+
+private:
+    using Key = std::pair<HINSTANCE, std::string>;
+
+    struct Registration
+    {
+        ATOM atom = 0; // 0 while the class is not ours
+        std::weak_ptr<WindowClass> owner;
+    };
+
+    struct Registrations
+    {
+        std::mutex mutex;
+        std::map<Key, Registration> classes;
+    };
+
+    static Registrations& Known()
+    {
+        static Registrations registrations;
+        return registrations;
+    }
+
+    static ATOM Register(HINSTANCE instance, const char* name)
     {
         WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = StaticWindowProc;
         windowClass.hInstance = instance;
         windowClass.lpszClassName = name;
-        m_atom = RegisterClassA(&windowClass);
-    }
-    WindowClass(const WindowClass&) = delete;
-    WindowClass& operator=(const WindowClass&) = delete;
-    ~WindowClass()
-    {
-        if (m_atom)
-            UnregisterClassA(MAKEINTATOM(m_atom), m_instance);
+        return RegisterClassA(&windowClass);
     }
 
-private:
-    HINSTANCE m_instance;
-    ATOM m_atom = 0;
+    Key m_key;
 };
 
 CGenericWindow::CGenericWindow()
 {
     // Made before any object, the map also outlives the static ones.
     Windows();
+    WindowClass::Prepare();
 }
 
 CGenericWindow::~CGenericWindow()
