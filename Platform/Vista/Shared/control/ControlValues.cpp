@@ -25,14 +25,11 @@ bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
         m_valueAfterBypass = value;
         return true;
     }
-    if (!m_channel.CanWrite())
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
         return false;
-
-    m_general.SetParam(id, value);
-    ParameterMessage message{.id = id, .value = value};
-    const bool sent = ConnectEffect() && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
-    m_parameterChanged.Signal();
-    return sent;
+    return StoreAndSend(id, value, connected);
 }
 
 bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
@@ -43,6 +40,23 @@ bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
         return true;
     }
     return m_general.GetParam(id, value);
+}
+
+CInterProcessComm::ClientLock CZarvoFXImpl::BeginStep(bool* connected)
+{
+    // The lock is the channel's, which ConnectEffect opens.
+    *connected = ConnectEffect();
+    return m_channel.LockClients(kStepTimeoutMs);
+}
+
+// The parameter-change event is set whether or not the message went out.
+bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, bool connected)
+{
+    m_general.SetParam(id, value);
+    ParameterMessage message{.id = id, .value = value};
+    const bool sent = connected && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+    m_parameterChanged.Signal();
+    return sent;
 }
 
 bool CZarvoFXImpl::SetParametersArray(const uint32_t* ids, const double* values, uint32_t count)
@@ -63,7 +77,9 @@ bool CZarvoFXImpl::GetParametersArray(const uint32_t* ids, double* values, uint3
 
 bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify)
 {
-    if (!m_channel.CanWrite())
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
         return false;
 
     for (uint32_t i = 0; i < count; ++i)
@@ -73,7 +89,7 @@ bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values,
         else
             m_general.SetParam(ids[i], values[i]);
     }
-    if (!ConnectEffect())
+    if (!connected)
         return false;
 
     const bool sent = SendInMessages(ids, values, count);
@@ -112,12 +128,16 @@ bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uin
 
 bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
 {
-    if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize) || !m_channel.CanWrite())
+    if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize))
+        return false;
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
         return false;
 
     m_general.SetChunk(id, data, size);
     const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
-    return ConnectEffect() && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
+    return connected && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
 }
 
 bool CZarvoFXImpl::GetChunk(uint32_t id, uint8_t* data, uint32_t* size)

@@ -5,7 +5,8 @@
 //
 // The functions that change running values write the registry first and then tell the effect, waiting up to 300 ms
 // for each of its instances. They answer whether the effect was told: the value is stored all the same, unless another
-// process holds the effect exclusively.
+// process holds the effect exclusively. Each store-and-send, and each activation of a mode, is one step against the
+// other clients of the effect, so that the registry and the effect agree afterwards whatever order the clients ran in.
 //
 // Output and sound modes count from 0. kActiveMode stands for the active one, and kAllModes, where noted, for every
 // mode that has a factory preset.

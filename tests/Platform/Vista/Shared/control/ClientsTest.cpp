@@ -1,0 +1,149 @@
+// Two clients of the main effect at once: a second handle of this process on a thread of its own, or a client in
+// another process. Whatever order their calls meet in, the registry, the active mode and the effect agree afterwards.
+#include "Platform/Common/Text.h"
+#include "tests/Platform/Vista/Shared/control/ClientCommands.h"
+#include "tests/Platform/Vista/Shared/control/ControlFixture.h"
+#include "tests/Platform/Vista/Shared/control/PeerProcess.h"
+
+#include <future>
+#include <map>
+#include <memory>
+
+namespace
+{
+
+constexpr char kStartEvent[] = "VexoClientsTestStart";
+
+class OtherClient
+{
+public:
+    virtual ~OtherClient() = default;
+    virtual bool Call(const std::string& command) = 0;
+    // Returns once the command waits for the event. Finish gives its answer.
+    virtual void Arm(const std::string& eventName, const std::string& command) = 0;
+    virtual bool Finish() = 0;
+};
+
+class ClientThread final : public OtherClient
+{
+public:
+    bool Call(const std::string& command) override { return RunCommand(m_fx, command); }
+
+    void Arm(const std::string& eventName, const std::string& command) override
+    {
+        std::promise<void> armed;
+        std::future<void> waiting = armed.get_future();
+        m_answer = std::async(std::launch::async, [this, eventName, command, armed = std::move(armed)]() mutable {
+            const UniqueHandle start{OpenEventA(SYNCHRONIZE, FALSE, eventName.c_str())};
+            armed.set_value();
+            WaitForSingleObject(start.Get(), INFINITE);
+            return RunCommand(m_fx, command);
+        });
+        waiting.wait();
+    }
+
+    bool Finish() override { return m_answer.get(); }
+
+private:
+    Handle m_fx;
+    std::future<bool> m_answer;
+};
+
+class ClientProcess final : public OtherClient
+{
+public:
+    bool Call(const std::string& command) override { return m_peer.Call(command); }
+    void Arm(const std::string& eventName, const std::string& command) override { m_peer.Arm(eventName, command); }
+    bool Finish() override { return m_peer.Finish(); }
+
+private:
+    PeerProcess m_peer;
+};
+
+enum class Where
+{
+    Thread,
+    Process,
+};
+
+class Clients : public testing::TestWithParam<Where>
+{
+protected:
+    // Both run at once: the other client's command on its side, and this handle's here.
+    bool AtOnce(const std::string& theirs, const std::string& ours)
+    {
+        ResetEvent(start.Get());
+        other->Arm(kStartEvent, theirs);
+        SetEvent(start.Get());
+        const bool answer = RunCommand(fx, ours);
+        return other->Finish() && answer;
+    }
+
+    CleanProductKeys keys;
+    EffectProcess effect{{.samplePresets = false}};
+    Handle fx;
+    std::unique_ptr<OtherClient> other = GetParam() == Where::Thread ? std::unique_ptr<OtherClient>{new ClientThread}
+                                                                     : std::unique_ptr<OtherClient>{new ClientProcess};
+    NamedEvent start{kStartEvent};
+};
+
+// Each trial lets the two clients write the same value at once, each a value of its own.
+TEST_P(Clients, WritingOneValueAtOnceLeaveTheRegistryAndTheEffectAgreeing)
+{
+    constexpr int kTrials = 100;
+    const auto lastChunk = [this] {
+        std::string chunk;
+        for (const std::string& line : effect.TakeMessages())
+        {
+            if (line.starts_with("chunk 3 "))
+                chunk = line.substr(line.rfind(' ') + 1);
+        }
+        return chunk;
+    };
+
+    for (const std::string verb : {"set", "array", "chunk"})
+    {
+        int disagreements = 0;
+        for (int trial = 0; trial < kTrials; ++trial)
+        {
+            const int ours = 2 * trial, theirs = ours + 1;
+            ASSERT_TRUE(AtOnce(FormatText("%s %u %d", verb.c_str(), verb == "chunk" ? 3 : kBass, theirs),
+                               FormatText("%s %u %d", verb.c_str(), verb == "chunk" ? 3 : kBass, ours)));
+            if (verb == "chunk")
+            {
+                const std::optional<RawValue> stored = GetRawValue(kGeneral, "Chunk3");
+                disagreements +=
+                    !stored || FormatText("%02x", static_cast<uint8_t>(stored->bytes.at(0))) != lastChunk();
+            }
+            else
+            {
+                disagreements += Running(fx, kBass) != effect.Value(kBass);
+            }
+        }
+        EXPECT_EQ(disagreements, 0) << verb << ": in " << kTrials << " trials";
+    }
+}
+
+TEST_P(Clients, ActivatingModesAtOnceLeaveTheActiveModeAndTheEffectAgreeing)
+{
+    constexpr int kTrials = 60;
+    ASSERT_TRUE(Register(fx, TestBank()));
+    const std::map<std::pair<int32_t, int32_t>, double> bassOfMode{{{0, 0}, 10}, {{0, 2}, 20}};
+
+    int disagreements = 0;
+    for (int trial = 0; trial < kTrials; ++trial)
+    {
+        const bool swapped = trial % 2 != 0;
+        ASSERT_TRUE(AtOnce(swapped ? "activate 0 0" : "activate 0 2", swapped ? "activate 0 2" : "activate 0 0"));
+        std::pair<int32_t, int32_t> active;
+        ASSERT_TRUE(ZarvoFX_Preset_GetActive(fx, &active.first, &active.second));
+        const double bass = bassOfMode.at(active);
+        disagreements += Running(fx, kBass) != bass || effect.Value(kBass) != bass;
+    }
+    EXPECT_EQ(disagreements, 0) << "in " << kTrials << " trials";
+}
+
+INSTANTIATE_TEST_SUITE_P(InOneProcess, Clients, testing::Values(Where::Thread));
+INSTANTIATE_TEST_SUITE_P(InTwoProcesses, Clients, testing::Values(Where::Process));
+
+} // namespace
