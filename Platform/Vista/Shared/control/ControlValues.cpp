@@ -2,6 +2,7 @@
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/endpoints/EndpointIDStringList.h"
 #include "Platform/Vista/Shared/trace/Trace.h"
 
@@ -20,24 +21,24 @@ bool NamesAnEndpoint(std::span<const uint8_t> property)
 
 bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
 {
-    if (IsHeldByBypass(id))
-    {
-        m_valueAfterBypass = value;
-        return true;
-    }
     bool connected = false;
     const auto step = BeginStep(&connected);
     if (!step || !m_channel.CanWrite())
         return false;
+    if (id == VAAP_BYPASS_ALL && HoldBackBypassValue(value))
+        return true;
     return StoreAndSend(id, value, connected);
 }
 
 bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
 {
-    if (value && IsHeldByBypass(id))
+    if (value && id == VAAP_BYPASS_ALL)
     {
-        *value = m_valueAfterBypass;
-        return true;
+        if (const BypassBrackets brackets = BypassBrackets::Read(m_general); brackets.IsOpen())
+        {
+            *value = brackets.ValueBefore();
+            return true;
+        }
     }
     return m_general.GetParam(id, value);
 }
@@ -82,23 +83,25 @@ bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values,
     if (!step || !m_channel.CanWrite())
         return false;
 
+    bool bypassHeld = false;
     for (uint32_t i = 0; i < count; ++i)
     {
-        if (IsHeldByBypass(ids[i]))
-            m_valueAfterBypass = values[i];
-        else
+        if (ids[i] == VAAP_BYPASS_ALL)
+            bypassHeld = HoldBackBypassValue(values[i]);
+        if (ids[i] != VAAP_BYPASS_ALL || !bypassHeld)
             m_general.SetParam(ids[i], values[i]);
     }
     if (!connected)
         return false;
 
-    const bool sent = SendInMessages(ids, values, count);
+    const bool sent = SendInMessages(ids, values, count, bypassHeld);
     if (notify)
         SignalBothChanges();
     return sent;
 }
 
-bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uint32_t count)
+// While a bypass is held, the bypass parameter goes out as kBypassed.
+bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld)
 {
     // An external module takes its messages whatever becomes of them on the channel, which need not even be open.
     // So it is given them all, in a size that would fit the channel too.
@@ -114,7 +117,7 @@ bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uin
         const uint32_t size = ParameterArraySize(batch);
         const auto itemAt = [&](uint32_t i) {
             const uint32_t id = ids[done + i];
-            return ParameterItem{.id = id, .value = IsHeldByBypass(id) ? kBypassed : values[done + i]};
+            return ParameterItem{.id = id, .value = bypassHeld && id == VAAP_BYPASS_ALL ? kBypassed : values[done + i]};
         };
         const auto write = [&](auto message) { WriteParameterArray(message, batch, itemAt); };
         const bool sent = m_channel.SendInPlace(kEffectTimeoutMs, size, write);

@@ -127,10 +127,13 @@ private:
     // Opens the channel when it can, and then holds it against the other clients until the result is destroyed.
     CInterProcessComm::ClientLock BeginStep(bool* connected);
     bool StoreAndSend(uint32_t id, double value, bool connected);
-    bool IsHeldByBypass(uint32_t id) const;
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
-    bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count);
+    bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld);
     bool OpenRuntimeData();
+
+    // For the holder of a step.
+    bool HoldBackBypassValue(double value);
+    void EndAbandonedBrackets(bool connected);
 
     void ReadFeatures();
     bool BeginSmoothing(int32_t value);
@@ -184,8 +187,7 @@ private:
     uint32_t m_initFlags = 0;
     EffectKeyPaths m_paths;
 
-    // While bypassed, the value that the bypass parameter is to get back.
-    double m_valueAfterBypass = 0.0;
+    // Whether this handle has a bypass bracket open. What all handles have open is in BypassBrackets.
     bool m_bypassed = false;
 
     CVexoAudioPresetSet m_factoryPresets;

@@ -57,7 +57,9 @@ bool ZarvoFX_GetChunk(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t* size);
 bool ZarvoFX_SetProperty(ZARVOFX fx, uint32_t id, const uint8_t* data, uint32_t size);
 bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capacity, uint32_t* size);
 
-// A bypass that is not ended outlives the handle.
+// Brackets of any handles, in any processes, may overlap: the last to end restores the value of VAAP_BYPASS_ALL from
+// before the first, or the one that a caller set meanwhile, and every handle reads that value until then. A bypass
+// that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
 bool ZarvoFX_SetBypassMode(ZARVOFX fx, bool on);
 // Brackets a change of many values so that it is not heard. Begins and ends come in pairs.
 bool ZarvoFX_SetDoubleBufferingMode(ZARVOFX fx, int32_t mode);

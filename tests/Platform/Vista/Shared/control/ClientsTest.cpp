@@ -12,6 +12,17 @@
 namespace
 {
 
+struct Bracket
+{
+    const char* name;
+    const char* begin;
+    const char* end;
+};
+
+// The effect cannot double-buffer, so that a smoothing bypasses it.
+constexpr Bracket kBypassBracket{"bypass", "bypass 1", "bypass 0"};
+constexpr Bracket kSmoothingBracket{"smoothing", "smooth 0", "smooth 1"};
+
 constexpr char kStartEvent[] = "VexoClientsTestStart";
 
 class OtherClient
@@ -79,13 +90,104 @@ protected:
         return other->Finish() && answer;
     }
 
+    void ExpectBypassValue(double value) const
+    {
+        EXPECT_EQ(effect.Value(kBypass), value);
+        EXPECT_EQ(GetRawValue(kGeneral, "Param1"), RawValue::Double(value));
+        EXPECT_EQ(Running(Handle{}, kBypass), value);
+    }
+
     CleanProductKeys keys;
-    EffectProcess effect{{.samplePresets = false}};
+    EffectProcess effect{{.samplePresets = false, .doubleBuffering = false}};
     Handle fx;
     std::unique_ptr<OtherClient> other = GetParam() == Where::Thread ? std::unique_ptr<OtherClient>{new ClientThread}
                                                                      : std::unique_ptr<OtherClient>{new ClientProcess};
     NamedEvent start{kStartEvent};
 };
+
+TEST_P(Clients, WhoseBracketsOverlapLeaveTheValueFromBeforeTheFirstOrTheOneSetMeanwhile)
+{
+    const std::pair<Bracket, Bracket> pairs[] = {
+        {kBypassBracket, kBypassBracket}, {kSmoothingBracket, kSmoothingBracket}, {kBypassBracket, kSmoothingBracket}};
+    for (const auto& [ours, theirs] : pairs)
+    {
+        for (const bool oursEndsFirst : {true, false})
+        {
+            for (const bool setMeanwhile : {false, true})
+            {
+                SCOPED_TRACE(FormatText("%s here, %s there, %s ends first%s", ours.name, theirs.name,
+                                        oursEndsFirst ? "here" : "there",
+                                        setMeanwhile ? ", a value set meanwhile" : ""));
+                ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+                ASSERT_TRUE(RunCommand(fx, ours.begin));
+                ASSERT_TRUE(other->Call(theirs.begin));
+                EXPECT_EQ(GetRawValue(kGeneral, "Param1"), RawValue::Double(1.0));
+                if (setMeanwhile)
+                {
+                    EXPECT_TRUE(other->Call("set 1 0.25"));
+                    EXPECT_EQ(Running(fx, kBypass), 0.25);
+                }
+
+                EXPECT_TRUE(oursEndsFirst ? RunCommand(fx, ours.end) : other->Call(theirs.end));
+                EXPECT_EQ(effect.Value(kBypass), 1.0);
+                EXPECT_TRUE(oursEndsFirst ? other->Call(theirs.end) : RunCommand(fx, ours.end));
+                ExpectBypassValue(setMeanwhile ? 0.25 : 0.0);
+            }
+        }
+    }
+}
+
+TEST_P(Clients, KeepAnOpenBracketWhileTheOtherActivatesAnotherOutput)
+{
+    ASSERT_TRUE(Register(fx, TestBank()));
+    ASSERT_EQ(effect.Value(kBypass), 0.0);
+
+    ASSERT_TRUE(RunCommand(fx, kBypassBracket.begin));
+    EXPECT_TRUE(other->Call("activate 1 1"));
+    EXPECT_EQ(effect.Value(kBass), 30);
+    EXPECT_EQ(effect.Value(kBypass), 1.0);
+    EXPECT_TRUE(RunCommand(fx, kBypassBracket.end));
+    ExpectBypassValue(0.0);
+
+    ASSERT_TRUE(other->Call(kBypassBracket.begin));
+    EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 2));
+    EXPECT_EQ(effect.Value(kBass), 20);
+    EXPECT_EQ(effect.Value(kBypass), 1.0);
+    EXPECT_TRUE(other->Call(kBypassBracket.end));
+    ExpectBypassValue(0.0);
+}
+
+// The next handle of any process, or the next bracket, ends what the process had left open.
+TEST(ClientsThatEnd, InTheirBracketsLeaveTheValueFromBeforeThemOrTheOneSetAfterwards)
+{
+    const CleanProductKeys keys;
+    const EffectProcess effect{{.samplePresets = false}};
+    const Handle fx;
+    const auto leftBypassed = [&] {
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+        PeerProcess peer;
+        EXPECT_TRUE(peer.Call(kBypassBracket.begin));
+        peer.Kill();
+        EXPECT_EQ(effect.Value(kBypass), 1.0);
+        EXPECT_EQ(Running(fx, kBypass), 1.0);
+    };
+
+    leftBypassed();
+    EXPECT_TRUE(ZarvoFX_SetBypassMode(fx, true));
+    EXPECT_TRUE(ZarvoFX_SetBypassMode(fx, false));
+    EXPECT_EQ(effect.Value(kBypass), 0.0);
+
+    leftBypassed();
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.5));
+    EXPECT_TRUE(ZarvoFX_SetBypassMode(fx, true));
+    EXPECT_TRUE(ZarvoFX_SetBypassMode(fx, false));
+    EXPECT_EQ(effect.Value(kBypass), 0.5);
+
+    leftBypassed();
+    EXPECT_EQ(Running(Handle{}, kBypass), 0.0);
+    EXPECT_EQ(effect.Value(kBypass), 0.0);
+    EXPECT_EQ(GetRawValue(kGeneral, "BypassBrackets"), std::nullopt);
+}
 
 // Each trial lets the two clients write the same value at once, each a value of its own.
 TEST_P(Clients, WritingOneValueAtOnceLeaveTheRegistryAndTheEffectAgreeing)
