@@ -77,6 +77,14 @@ bool CVexoAudioRegistryPreset::DeleteParam(uint32_t id)
     return RegDeleteValueA(m_key.Get(), ParamValueName(id).c_str()) == ERROR_SUCCESS;
 }
 
+bool CVexoAudioRegistryPreset::DeleteValue(const char* name)
+{
+    if (!m_key || !name)
+        return false;
+    const LSTATUS status = RegDeleteValueA(m_key.Get(), name);
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
 bool CVexoAudioRegistryPreset::SetChunk(uint32_t id, const void* data, uint32_t size)
 {
     return SetBinary(ChunkValueName(id).c_str(), data, size);

@@ -44,6 +44,8 @@ public:
     bool SetBinary(const char* name, const void* data, uint32_t size);
     bool GetBinary(const char* name, void* buffer, uint32_t capacity) const;
     bool SetString(const char* name, const char* text);
+    // True also when there was no such value.
+    bool DeleteValue(const char* name);
 
     // size is the buffer's capacity on entry, and afterwards the value's length even when that did not fit; a null
     // buffer asks for the length alone. A missing value has length 0, and an empty one counts as missing.

@@ -19,8 +19,14 @@ bool ReadMode(const CVexoAudioRegistryPreset& key, const char* valueName, int32_
 
 } // namespace
 
+// One step, so that the active mode and the running values that another client finds afterwards are of one mode.
 bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
 {
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step)
+        return false;
+
     ReadActiveModes();
     if (output == kActiveMode)
         output = m_active.output;

@@ -2,6 +2,7 @@
 // begins and ends, and any other is bypassed for the time.
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
+#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/trace/Trace.h"
 
 namespace
@@ -13,26 +14,64 @@ constexpr DWORD kLeaveBypassMs = 30;
 
 } // namespace
 
-bool CZarvoFXImpl::IsHeldByBypass(uint32_t id) const
-{
-    return m_bypassed && id == VAAP_BYPASS_ALL;
-}
-
+// Brackets of several handles may overlap in any order: the last one to end restores the value from before the first,
+// or the one that a caller set meanwhile.
 bool CZarvoFXImpl::SetBypassMode(bool on)
 {
-    // The flag is clear during both writes, or they would be held back themselves.
-    if (on && !m_bypassed)
+    if (on == m_bypassed)
+        return true;
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
+        return false;
+
+    // Whoever reads without the lock finds the value that is to come back: the record goes first into the registry,
+    // and last out of it.
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    m_bypassed = on;
+    if (on)
     {
-        GetParameter(VAAP_BYPASS_ALL, &m_valueAfterBypass);
-        SetParameter(VAAP_BYPASS_ALL, kBypassed);
-        m_bypassed = true;
+        const bool first = !brackets.IsOpen();
+        // A record that ended processes left still holds the value from before their brackets.
+        if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
+            brackets.SetValueBefore(value);
+        brackets.Open();
+        brackets.Write(m_general);
+        if (first)
+            StoreAndSend(VAAP_BYPASS_ALL, kBypassed, connected);
     }
-    else if (!on && m_bypassed)
+    else
     {
-        m_bypassed = false;
-        SetParameter(VAAP_BYPASS_ALL, m_valueAfterBypass);
+        brackets.Close();
+        if (!brackets.IsOpen())
+            StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), connected);
+        brackets.Write(m_general);
     }
     return true;
+}
+
+// While a bracket is open anywhere, the value waits for the last one to end. A record whose brackets were all left open
+// by processes that have ended is dropped, since this value takes the place of the one that it kept.
+bool CZarvoFXImpl::HoldBackBypassValue(double value)
+{
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    if (brackets.IsOpen())
+        brackets.SetValueBefore(value);
+    else if (!brackets.Existed())
+        return false;
+    brackets.Write(m_general);
+    return brackets.IsOpen();
+}
+
+// Brackets that only ended processes had open would hold the effect in bypass for good.
+void CZarvoFXImpl::EndAbandonedBrackets(bool connected)
+{
+    const auto step = m_channel.LockClients(kStepTimeoutMs);
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    if (!step || !brackets.Existed() || brackets.IsOpen() || !m_channel.CanWrite())
+        return;
+    StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), connected);
+    brackets.Write(m_general);
 }
 
 bool CZarvoFXImpl::SetDoubleBufferingMode(int32_t mode, int32_t value)
@@ -66,7 +105,8 @@ bool CZarvoFXImpl::BeginSmoothing(int32_t value)
     }
 
     VEXO_TRACE(kTraceDetail, "Smoothing BP Begin");
-    SetBypassMode(true);
+    if (!SetBypassMode(true))
+        return false;
     m_smoothing.push(Smoothing::Bypass);
     Sleep(kEnterBypassMs);
     return true;
@@ -85,7 +125,8 @@ bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value)
         return false;
 
     VEXO_TRACE(kTraceDetail, "Smoothing BP End");
-    SetBypassMode(false);
+    if (!SetBypassMode(false))
+        return false;
     Sleep(kLeaveBypassMs);
     return true;
 }

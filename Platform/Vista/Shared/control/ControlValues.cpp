@@ -2,6 +2,7 @@
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/endpoints/EndpointIDStringList.h"
 #include "Platform/Vista/Shared/trace/Trace.h"
 
@@ -20,29 +21,43 @@ bool NamesAnEndpoint(std::span<const uint8_t> property)
 
 bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
 {
-    if (IsHeldByBypass(id))
-    {
-        m_valueAfterBypass = value;
-        return true;
-    }
-    if (!m_channel.CanWrite())
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
         return false;
-
-    m_general.SetParam(id, value);
-    ParameterMessage message{.id = id, .value = value};
-    const bool sent = ConnectEffect() && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
-    m_parameterChanged.Signal();
-    return sent;
+    if (id == VAAP_BYPASS_ALL && HoldBackBypassValue(value))
+        return true;
+    return StoreAndSend(id, value, connected);
 }
 
 bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
 {
-    if (value && IsHeldByBypass(id))
+    if (value && id == VAAP_BYPASS_ALL)
     {
-        *value = m_valueAfterBypass;
-        return true;
+        if (const BypassBrackets brackets = BypassBrackets::Read(m_general); brackets.IsOpen())
+        {
+            *value = brackets.ValueBefore();
+            return true;
+        }
     }
     return m_general.GetParam(id, value);
+}
+
+CInterProcessComm::ClientLock CZarvoFXImpl::BeginStep(bool* connected)
+{
+    // The lock is the channel's, which ConnectEffect opens.
+    *connected = ConnectEffect();
+    return m_channel.LockClients(kStepTimeoutMs);
+}
+
+// The parameter-change event is set whether or not the message went out.
+bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, bool connected)
+{
+    m_general.SetParam(id, value);
+    ParameterMessage message{.id = id, .value = value};
+    const bool sent = connected && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+    m_parameterChanged.Signal();
+    return sent;
 }
 
 bool CZarvoFXImpl::SetParametersArray(const uint32_t* ids, const double* values, uint32_t count)
@@ -63,26 +78,30 @@ bool CZarvoFXImpl::GetParametersArray(const uint32_t* ids, double* values, uint3
 
 bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify)
 {
-    if (!m_channel.CanWrite())
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
         return false;
 
+    bool bypassHeld = false;
     for (uint32_t i = 0; i < count; ++i)
     {
-        if (IsHeldByBypass(ids[i]))
-            m_valueAfterBypass = values[i];
-        else
+        if (ids[i] == VAAP_BYPASS_ALL)
+            bypassHeld = HoldBackBypassValue(values[i]);
+        if (ids[i] != VAAP_BYPASS_ALL || !bypassHeld)
             m_general.SetParam(ids[i], values[i]);
     }
-    if (!ConnectEffect())
+    if (!connected)
         return false;
 
-    const bool sent = SendInMessages(ids, values, count);
+    const bool sent = SendInMessages(ids, values, count, bypassHeld);
     if (notify)
         SignalBothChanges();
     return sent;
 }
 
-bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uint32_t count)
+// While a bypass is held, the bypass parameter goes out as kBypassed.
+bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld)
 {
     // An external module takes its messages whatever becomes of them on the channel, which need not even be open.
     // So it is given them all, in a size that would fit the channel too.
@@ -98,7 +117,7 @@ bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uin
         const uint32_t size = ParameterArraySize(batch);
         const auto itemAt = [&](uint32_t i) {
             const uint32_t id = ids[done + i];
-            return ParameterItem{.id = id, .value = IsHeldByBypass(id) ? kBypassed : values[done + i]};
+            return ParameterItem{.id = id, .value = bypassHeld && id == VAAP_BYPASS_ALL ? kBypassed : values[done + i]};
         };
         const auto write = [&](auto message) { WriteParameterArray(message, batch, itemAt); };
         const bool sent = m_channel.SendInPlace(kEffectTimeoutMs, size, write);
@@ -112,12 +131,16 @@ bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uin
 
 bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
 {
-    if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize) || !m_channel.CanWrite())
+    if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize))
+        return false;
+    bool connected = false;
+    const auto step = BeginStep(&connected);
+    if (!step || !m_channel.CanWrite())
         return false;
 
     m_general.SetChunk(id, data, size);
     const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
-    return ConnectEffect() && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
+    return connected && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
 }
 
 bool CZarvoFXImpl::GetChunk(uint32_t id, uint8_t* data, uint32_t* size)

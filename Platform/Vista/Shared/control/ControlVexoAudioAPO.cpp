@@ -52,7 +52,9 @@ bool CZarvoFXImpl::Initialize(const char* name, uint32_t initFlags, const char* 
 
     ReadActiveModes();
     OpenRuntimeData();
-    return ConnectEffect();
+    const bool connected = ConnectEffect();
+    EndAbandonedBrackets(connected);
+    return connected;
 }
 
 bool CZarvoFXImpl::Uninitialize()

@@ -1,6 +1,7 @@
 // The controller of one APO type. Every value has three layers in the registry: the factory presets, the user's
 // values in the key of each mode, and the running values in the General key, which are also sent to the effect.
-// ZarvoFX.h gives the operations' contracts. One thread at a time may use a controller.
+// ZarvoFX.h gives the operations' contracts. One thread at a time may use a controller. Each store-and-send, and each
+// activation of a mode, is one step against the other clients of the effect, in this process and in others.
 #pragma once
 
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
@@ -114,16 +115,25 @@ private:
 
     // The value of VAAP_BYPASS_ALL that holds the effect in bypass.
     static constexpr double kBypassed = 1.0;
+    // How long a step waits for the step of another client: longer than the longest, an activation that is smoothed
+    // while every effect is late.
+    static constexpr DWORD kStepTimeoutMs = 10'000;
 
     void BindEndpoint() const;
     REGSAM RegistryView() const;
     bool ConnectModule();
     void Teardown();
 
-    bool IsHeldByBypass(uint32_t id) const;
+    // Opens the channel when it can, and then holds it against the other clients until the result is destroyed.
+    CInterProcessComm::ClientLock BeginStep(bool* connected);
+    bool StoreAndSend(uint32_t id, double value, bool connected);
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
-    bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count);
+    bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld);
     bool OpenRuntimeData();
+
+    // For the holder of a step.
+    bool HoldBackBypassValue(double value);
+    void EndAbandonedBrackets(bool connected);
 
     void ReadFeatures();
     bool BeginSmoothing(int32_t value);
@@ -177,8 +187,7 @@ private:
     uint32_t m_initFlags = 0;
     EffectKeyPaths m_paths;
 
-    // While bypassed, the value that the bypass parameter is to get back.
-    double m_valueAfterBypass = 0.0;
+    // Whether this handle has a bypass bracket open. What all handles have open is in BypassBrackets.
     bool m_bypassed = false;
 
     CVexoAudioPresetSet m_factoryPresets;

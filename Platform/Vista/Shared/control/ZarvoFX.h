@@ -5,7 +5,8 @@
 //
 // The functions that change running values write the registry first and then tell the effect, waiting up to 300 ms
 // for each of its instances. They answer whether the effect was told: the value is stored all the same, unless another
-// process holds the effect exclusively.
+// process holds the effect exclusively. Each store-and-send, and each activation of a mode, is one step against the
+// other clients of the effect, so that the registry and the effect agree afterwards whatever order the clients ran in.
 //
 // Output and sound modes count from 0. kActiveMode stands for the active one, and kAllModes, where noted, for every
 // mode that has a factory preset.
@@ -58,7 +59,9 @@ bool ZarvoFX_GetChunk(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t* size);
 bool ZarvoFX_SetProperty(ZARVOFX fx, uint32_t id, const uint8_t* data, uint32_t size);
 bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capacity, uint32_t* size);
 
-// A bypass that is not ended outlives the handle.
+// Brackets of any handles, in any processes, may overlap: the last to end restores the value of VAAP_BYPASS_ALL from
+// before the first, or the one that a caller set meanwhile, and every handle reads that value until then. A bypass
+// that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
 bool ZarvoFX_SetBypassMode(ZARVOFX fx, bool on);
 // Brackets a change of many values so that it is not heard. Begins and ends come in pairs.
 bool ZarvoFX_SetDoubleBufferingMode(ZARVOFX fx, int32_t mode);

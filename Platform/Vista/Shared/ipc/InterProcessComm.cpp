@@ -29,31 +29,6 @@ private:
     uint64_t m_end;
 };
 
-class MutexLock
-{
-public:
-    MutexLock(HANDLE mutex, DWORD timeoutMs) : m_mutex(mutex)
-    {
-        // An abandoned mutex guards nothing broken: the ready events tell whether its owner left a message behind.
-        // A channel whose mutex could not be opened still works, for a lone client.
-        const DWORD result = mutex ? WaitForSingleObject(mutex, timeoutMs) : WAIT_OBJECT_0;
-        m_held = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
-    }
-    MutexLock(const MutexLock&) = delete;
-    MutexLock& operator=(const MutexLock&) = delete;
-    ~MutexLock()
-    {
-        if (m_held && m_mutex)
-            ReleaseMutex(m_mutex);
-    }
-
-    explicit operator bool() const { return m_held; }
-
-private:
-    HANDLE m_mutex;
-    bool m_held;
-};
-
 // A server resets its ready event once it is done with a message, and only then sets its read event. So the ready event
 // is the proof; the read event, which may belong to an earlier message, only says when to look.
 bool IsIdle(HANDLE ready)
@@ -97,6 +72,30 @@ std::string ModeSuffix(const char* mode)
 }
 
 } // namespace
+
+CInterProcessComm::ClientLock::ClientLock(HANDLE mutex, DWORD timeoutMs)
+{
+    // A channel whose mutex could not be opened still works, for a lone client.
+    if (!mutex)
+    {
+        m_held = true;
+        return;
+    }
+    HANDLE own = nullptr;
+    const HANDLE process = GetCurrentProcess();
+    if (!DuplicateHandle(process, mutex, process, &own, SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, 0))
+        return;
+    m_mutex.Reset(own);
+    // An abandoned mutex guards nothing broken: the ready events tell whether its owner left a message behind.
+    const DWORD result = WaitForSingleObject(own, timeoutMs);
+    m_held = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
+CInterProcessComm::ClientLock::~ClientLock()
+{
+    if (m_held && m_mutex)
+        ReleaseMutex(m_mutex.Get());
+}
 
 CInterProcessComm::~CInterProcessComm()
 {
@@ -191,6 +190,11 @@ bool CInterProcessComm::CanWrite() const
 UniqueHandle CInterProcessComm::CreateGlobalEvent(std::string_view name)
 {
     return CreateSharedEvent(QualifyObjectName(name, true));
+}
+
+CInterProcessComm::ClientLock CInterProcessComm::LockClients(DWORD timeoutMs) const
+{
+    return ClientLock{m_mutex.Get(), timeoutMs};
 }
 
 bool CInterProcessComm::BuildNames(std::string_view baseName)
@@ -335,7 +339,7 @@ void CInterProcessComm::ForgetServer(const std::string& presenceName)
         return;
 
     // A message that it died without reading is withdrawn, or its successor would apply it over newer registry values.
-    if (const MutexLock lock{m_mutex.Get(), 0}; lock && !EventExists(presenceName))
+    if (const ClientLock lock{m_mutex.Get(), 0}; lock && !EventExists(presenceName))
         ResetEvent(server->second.ready.Get());
     m_servers.erase(server);
 }
@@ -355,7 +359,7 @@ bool CInterProcessComm::Deliver(DWORD timeoutMs, uint32_t size, const MessageWri
         return false;
 
     const Deadline deadline{uint64_t{timeoutMs} * m_servers.size()};
-    const MutexLock lock{m_mutex.Get(), deadline.Remaining()};
+    const ClientLock lock = LockClients(deadline.Remaining());
     if (!lock)
         return ReportTimeOut();
 

@@ -72,6 +72,27 @@ public:
     // A manual-reset event in the global namespace that every account can open.
     static UniqueHandle CreateGlobalEvent(std::string_view name);
 
+    // While it lives, no other client, in this process or another, sends on the channel; its own thread still may, and
+    // may take it again. The effects never wait for it. Held at once while the channel is not open, as for a lone
+    // client. It keeps a handle of its own, so the channel may be closed and opened again meanwhile.
+    class ClientLock
+    {
+    public:
+        ClientLock(HANDLE mutex, DWORD timeoutMs);
+        ClientLock(const ClientLock&) = delete;
+        ClientLock& operator=(const ClientLock&) = delete;
+        ~ClientLock();
+
+        // False when another client kept the channel for timeoutMs.
+        explicit operator bool() const { return m_held; }
+
+    private:
+        UniqueHandle m_mutex;
+        bool m_held = false;
+    };
+
+    ClientLock LockClients(DWORD timeoutMs) const;
+
 protected:
     // Runs on the listener thread for each message, which lies in SharedBuffer and is answered there.
     // A class that overrides it calls Close in its own destructor.

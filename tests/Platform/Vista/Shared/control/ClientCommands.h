@@ -1,0 +1,42 @@
+// The calls that the tests of several clients make, written as text, so that a client in another process makes them
+// in the same words:
+//   bypass 1|0   smooth 0|1   activate OUTPUT SOUND   set ID VALUE   array ID VALUE   chunk ID BYTE
+#pragma once
+
+#include "Platform/Vista/Shared/control/ZarvoFX.h"
+
+#include <sstream>
+#include <string>
+
+// The call's answer; false for words that name no call.
+inline bool RunCommand(ZARVOFX fx, const std::string& command)
+{
+    std::istringstream words{command};
+    std::string verb;
+    words >> verb;
+    if (verb == "bypass" || verb == "smooth")
+    {
+        int32_t mode = 0;
+        words >> mode;
+        return words &&
+               (verb == "bypass" ? ZarvoFX_SetBypassMode(fx, mode != 0) : ZarvoFX_SetDoubleBufferingMode(fx, mode));
+    }
+    if (verb == "activate")
+    {
+        int32_t output = 0, sound = 0;
+        words >> output >> sound;
+        return words && ZarvoFX_Preset_SetActive(fx, output, sound);
+    }
+
+    uint32_t id = 0;
+    double value = 0.0;
+    words >> id >> value;
+    if (!words)
+        return false;
+    if (verb == "set")
+        return ZarvoFX_SetParameter(fx, id, value);
+    if (verb == "array")
+        return ZarvoFX_SetParametersArray(fx, &id, &value, 1);
+    const uint8_t chunk = static_cast<uint8_t>(value);
+    return verb == "chunk" && ZarvoFX_SetChunk(fx, id, &chunk, 1);
+}

@@ -1,0 +1,114 @@
+#include "tests/Platform/Vista/Shared/control/PeerProcess.h"
+
+#include "Platform/Common/Text.h"
+#include "Platform/Win32/Module.h"
+
+#include <stdexcept>
+
+namespace
+{
+
+constexpr DWORD kPatienceMs = 60'000;
+
+void Require(bool condition, const std::string& failure)
+{
+    if (!condition)
+        throw std::runtime_error{"the control peer " + failure};
+}
+
+// The peer's end is inherited, the test's end is not.
+void MakePipe(UniqueHandle& read, UniqueHandle& write, bool peerReads)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    Require(CreatePipe(&readEnd, &writeEnd, &inherited, 0) != FALSE, "has no pipe");
+    read.Reset(readEnd);
+    write.Reset(writeEnd);
+    SetHandleInformation(peerReads ? writeEnd : readEnd, HANDLE_FLAG_INHERIT, 0);
+}
+
+} // namespace
+
+PeerProcess::PeerProcess() : m_job{CreateJobObjectA(nullptr, nullptr)}
+{
+    // Ends the peer also when the test crashes.
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(m_job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+
+    UniqueHandle peerInput, peerOutput;
+    MakePipe(peerInput, m_input, true);
+    MakePipe(m_output, peerOutput, false);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = peerInput.Get();
+    startup.hStdOutput = startup.hStdError = peerOutput.Get();
+    std::string commandLine = FormatText("\"%s..\\..\\x64\\bin\\control-peer.exe\" --registry-view %zu",
+                                         ModuleFolder(nullptr).c_str(), sizeof(void*) * 8);
+    PROCESS_INFORMATION process{};
+    Require(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
+                           &startup, &process) != FALSE,
+            "could not be started: " + commandLine);
+    const UniqueHandle thread{process.hThread};
+    m_process.Reset(process.hProcess);
+    AssignProcessToJobObject(m_job.Get(), m_process.Get());
+    Require(ReadLine() == "ready", "did not start");
+}
+
+PeerProcess::~PeerProcess()
+{
+    // The end of its input ends it, and the job one that hangs.
+    m_input.Reset();
+    WaitForSingleObject(m_process.Get(), kPatienceMs);
+}
+
+void PeerProcess::Kill()
+{
+    TerminateProcess(m_process.Get(), 1);
+    Require(WaitForSingleObject(m_process.Get(), kPatienceMs) == WAIT_OBJECT_0, "did not end");
+}
+
+bool PeerProcess::Call(const std::string& command)
+{
+    Write(command);
+    return Finish();
+}
+
+void PeerProcess::Arm(const std::string& eventName, const std::string& command)
+{
+    Write("at " + eventName + " " + command);
+    Require(ReadLine() == "armed", "was not armed");
+}
+
+bool PeerProcess::Finish()
+{
+    const std::string answer = ReadLine();
+    Require(answer == "1" || answer == "0", "answered \"" + answer + "\"");
+    return answer == "1";
+}
+
+void PeerProcess::Write(const std::string& line) const
+{
+    const std::string text = line + '\n';
+    DWORD written = 0;
+    Require(WriteFile(m_input.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                written == text.size(),
+            "does not listen");
+}
+
+// Its lines end in CR LF.
+std::string PeerProcess::ReadLine() const
+{
+    std::string line;
+    char character = 0;
+    DWORD read = 0;
+    while (ReadFile(m_output.Get(), &character, 1, &read, nullptr) && read == 1 && character != '\n')
+    {
+        if (character != '\r')
+            line += character;
+    }
+    Require(read == 1, "has gone");
+    return line;
+}
