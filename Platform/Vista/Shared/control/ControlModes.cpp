@@ -22,8 +22,7 @@ bool ReadMode(const CVexoAudioRegistryPreset& key, const char* valueName, int32_
 // One step, so that the active mode and the running values that another client finds afterwards are of one mode.
 bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
 {
-    bool connected = false;
-    const auto step = BeginStep(&connected);
+    const auto step = BeginStep();
     if (!step)
         return false;
 
@@ -90,8 +89,13 @@ bool CZarvoFXImpl::Preset_SetSoundMode(int32_t sound, int32_t output)
     return FindFactoryPreset(mode) && RememberSoundMode(mode);
 }
 
+// One step, so that no activation by another client comes between the look at the active mode and the send.
 bool CZarvoFXImpl::Preset_SetParameter(uint32_t id, double value, int32_t output, int32_t sound)
 {
+    const auto step = BeginStep();
+    if (!step)
+        return false;
+
     bool stored = false;
     for (const Mode mode : SelectModes(output, sound))
     {
@@ -129,8 +133,13 @@ bool CZarvoFXImpl::Preset_GetProperty(uint32_t id, uint8_t* data, uint32_t capac
     return true;
 }
 
+// One step, as are the writers of a type below: each may send the active mode's values again.
 bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
 {
+    const auto step = BeginStep();
+    if (!step)
+        return false;
+
     ReadActiveModes();
     const Mode mode = ResolveNegative(output, sound);
     CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
@@ -148,6 +157,10 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
 
 bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
 {
+    const auto step = BeginStep();
+    if (!step)
+        return false;
+
     bool all = true;
     for (const Mode mode : SelectModes(output, sound))
     {
@@ -169,6 +182,10 @@ bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
 
 bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits)
 {
+    const auto step = BeginStep();
+    if (!step)
+        return false;
+
     bool all = true;
     for (const Mode mode : SelectModes(output, sound))
     {

@@ -50,6 +50,12 @@ CInterProcessComm::ClientLock CZarvoFXImpl::BeginStep(bool* connected)
     return m_channel.LockClients(kStepTimeoutMs);
 }
 
+CInterProcessComm::ClientLock CZarvoFXImpl::BeginStep()
+{
+    bool connected = false;
+    return BeginStep(&connected);
+}
+
 // The parameter-change event is set whether or not the message went out.
 bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, bool connected)
 {

@@ -126,6 +126,7 @@ private:
 
     // Opens the channel when it can, and then holds it against the other clients until the result is destroyed.
     CInterProcessComm::ClientLock BeginStep(bool* connected);
+    CInterProcessComm::ClientLock BeginStep();
     bool StoreAndSend(uint32_t id, double value, bool connected);
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
     bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld);

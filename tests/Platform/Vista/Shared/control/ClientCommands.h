@@ -1,6 +1,7 @@
 // The calls that the tests of several clients make, written as text, so that a client in another process makes them
 // in the same words:
 //   bypass 1|0   smooth 0|1   activate OUTPUT SOUND   set ID VALUE   array ID VALUE   chunk ID BYTE
+//   preset ID VALUE OUTPUT SOUND
 #pragma once
 
 #include "Platform/Vista/Shared/control/ZarvoFX.h"
@@ -35,6 +36,12 @@ inline bool RunCommand(ZARVOFX fx, const std::string& command)
         return false;
     if (verb == "set")
         return ZarvoFX_SetParameter(fx, id, value);
+    if (verb == "preset")
+    {
+        int32_t output = 0, sound = 0;
+        words >> output >> sound;
+        return words && ZarvoFX_Preset_SetParameter(fx, id, value, output, sound);
+    }
     if (verb == "array")
         return ZarvoFX_SetParametersArray(fx, &id, &value, 1);
     const uint8_t chunk = static_cast<uint8_t>(value);

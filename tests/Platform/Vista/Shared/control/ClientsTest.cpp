@@ -245,6 +245,28 @@ TEST_P(Clients, ActivatingModesAtOnceLeaveTheActiveModeAndTheEffectAgreeing)
     EXPECT_EQ(disagreements, 0) << "in " << kTrials << " trials";
 }
 
+// Each trial lets one client change the user's value of the active mode while the other activates another mode.
+TEST_P(Clients, ChangingAModeWhileTheOtherActivatesOneLeaveTheActiveModeAndTheEffectAgreeing)
+{
+    constexpr int kTrials = 60;
+    ASSERT_TRUE(Register(fx, TestBank()));
+
+    int disagreements = 0;
+    for (int trial = 0; trial < kTrials; ++trial)
+    {
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 2));
+        const bool swapped = trial % 2 != 0;
+        const double changed = 100 + trial;
+        const std::string change = FormatText("preset %u %g 0 2", kBass, changed);
+        ASSERT_TRUE(AtOnce(swapped ? change : "activate 0 0", swapped ? "activate 0 0" : change));
+        std::pair<int32_t, int32_t> active;
+        ASSERT_TRUE(ZarvoFX_Preset_GetActive(fx, &active.first, &active.second));
+        const double bass = active == std::pair{0, 2} ? changed : 10;
+        disagreements += Running(fx, kBass) != bass || effect.Value(kBass) != bass;
+    }
+    EXPECT_EQ(disagreements, 0) << "in " << kTrials << " trials";
+}
+
 INSTANTIATE_TEST_SUITE_P(InOneProcess, Clients, testing::Values(Where::Thread));
 INSTANTIATE_TEST_SUITE_P(InTwoProcesses, Clients, testing::Values(Where::Process));
 
