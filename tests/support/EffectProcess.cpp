@@ -3,6 +3,7 @@
 #include "Platform/Common/Text.h"
 #include "Platform/Win32/Module.h"
 #include "standins/effect/StandInEvents.h"
+#include "tests/support/PeerProgram.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -20,44 +21,10 @@ void Require(bool condition, const std::string& failure)
 
 std::string CommandLine(const EffectBehaviour& behaviour)
 {
-    return FormatText("\"%s..\\..\\x64\\bin\\effect-standin.exe\" --list-stored --registry-view %zu --delay %lu",
-                      ModuleFolder(nullptr).c_str(), sizeof(void*) * 8, behaviour.delayMs) +
+    return PeerCommandLine("effect-standin.exe") + FormatText(" --list-stored --delay %lu", behaviour.delayMs) +
            (behaviour.samplePresets ? "" : " --no-sample-presets") +
            (behaviour.doubleBuffering ? "" : " --no-double-buffering") + (behaviour.silent ? " --silent" : "") +
            (behaviour.quiet ? " --quiet" : "");
-}
-
-// On a busy machine an emulated process now and then fails to start another.
-UniqueHandle StartProcess(std::string commandLine, HANDLE output)
-{
-    constexpr int kAttempts = 5;
-    constexpr DWORD kPauseMs = 500;
-
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = output;
-    PROCESS_INFORMATION process{};
-    for (int attempt = 1; !CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS,
-                                          nullptr, nullptr, &startup, &process);
-         ++attempt)
-    {
-        const DWORD error = GetLastError();
-        Require(attempt < kAttempts, FormatText("could not be started (error %lu): %s", error, commandLine.c_str()));
-        Sleep(kPauseMs);
-    }
-    const UniqueHandle thread{process.hThread};
-    return UniqueHandle{process.hProcess};
-}
-
-// Ends the effect also when the test crashes.
-UniqueHandle CreateKillingJob()
-{
-    UniqueHandle job{CreateJobObjectA(nullptr, nullptr)};
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
-    return job;
 }
 
 UniqueHandle OpenSteeringEvent(const char* name)
@@ -121,7 +88,11 @@ void EffectProcess::Restart(const EffectBehaviour& behaviour)
     const UniqueHandle started{CreateEventA(nullptr, TRUE, FALSE, kStandInStartedEvent)};
     Require(log && started && GetLastError() != ERROR_ALREADY_EXISTS, "is running already, or has no log");
 
-    m_process = StartProcess(CommandLine(behaviour), log.Get());
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = log.Get();
+    m_process = StartPeer(CommandLine(behaviour), startup);
     AssignProcessToJobObject(m_job.Get(), m_process.Get());
 
     const HANDLE outcomes[] = {started.Get(), m_process.Get()};

@@ -1,7 +1,6 @@
 #include "tests/Platform/Vista/Shared/control/PeerProcess.h"
 
-#include "Platform/Common/Text.h"
-#include "Platform/Win32/Module.h"
+#include "tests/support/PeerProgram.h"
 
 #include <stdexcept>
 
@@ -29,13 +28,8 @@ void MakePipe(UniqueHandle& read, UniqueHandle& write, bool peerReads)
 
 } // namespace
 
-PeerProcess::PeerProcess() : m_job{CreateJobObjectA(nullptr, nullptr)}
+PeerProcess::PeerProcess() : m_job{CreateKillingJob()}
 {
-    // Ends the peer also when the test crashes.
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(m_job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
-
     UniqueHandle peerInput, peerOutput;
     MakePipe(peerInput, m_input, true);
     MakePipe(m_output, peerOutput, false);
@@ -45,14 +39,7 @@ PeerProcess::PeerProcess() : m_job{CreateJobObjectA(nullptr, nullptr)}
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = peerInput.Get();
     startup.hStdOutput = startup.hStdError = peerOutput.Get();
-    std::string commandLine = FormatText("\"%s..\\..\\x64\\bin\\control-peer.exe\" --registry-view %zu",
-                                         ModuleFolder(nullptr).c_str(), sizeof(void*) * 8);
-    PROCESS_INFORMATION process{};
-    Require(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
-                           &startup, &process) != FALSE,
-            "could not be started: " + commandLine);
-    const UniqueHandle thread{process.hThread};
-    m_process.Reset(process.hProcess);
+    m_process = StartPeer(PeerCommandLine("control-peer.exe"), startup);
     AssignProcessToJobObject(m_job.Get(), m_process.Get());
     Require(ReadLine() == "ready", "did not start");
 }
