@@ -37,6 +37,27 @@ using UniqueLocal = UniqueResource<T*, closers::Local>;
 template <typename Object>
 using UniqueGdiObject = UniqueResource<Object, closers::GdiObject>;
 
+// A window's device context, or the screen's for a null window, given back to the window when it ends.
+class WindowDC
+{
+public:
+    explicit WindowDC(HWND window) : m_window{window}, m_context{GetDC(window)} {}
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    ~WindowDC()
+    {
+        if (m_context)
+            ReleaseDC(m_window, m_context);
+    }
+
+    HDC Get() const { return m_context; }
+    explicit operator bool() const { return m_context != nullptr; }
+
+private:
+    HWND m_window;
+    HDC m_context;
+};
+
 // Closes at once, for a caller to whom the close may fail: a file's last write can show there.
 inline bool CloseChecked(UniqueHandle& handle)
 {

@@ -55,8 +55,7 @@ CoverageMask CGraphicManagerWin::RasteriseText(const std::wstring& text, const Z
 
 void CGraphicManagerWin::CopyToWindow(const ZURect<short>& area, ZCPoint<short> origin)
 {
-    const HWND window = GetWindow()->GetHandle();
-    const HDC context = GetDC(window);
+    const WindowDC context{GetWindow()->GetHandle()};
     if (!context)
         return;
 
@@ -65,9 +64,8 @@ void CGraphicManagerWin::CopyToWindow(const ZURect<short>& area, ZCPoint<short> 
     const BITMAPINFO rows = TopDownBitmapInfo(buffer.width, area.Height());
     const auto width = static_cast<DWORD>(area.Width());
     const auto height = static_cast<DWORD>(area.Height());
-    SetDIBitsToDevice(context, origin.x + area.left, origin.y + area.top, width, height, area.left, 0, 0, height,
+    SetDIBitsToDevice(context.Get(), origin.x + area.left, origin.y + area.top, width, height, area.left, 0, 0, height,
                       &buffer.pixels[static_cast<size_t>(area.top) * buffer.width], &rows, DIB_RGB_COLORS);
-    ReleaseDC(window, context);
 }
 
 ZURect<short> CGraphicManagerWin::GetClientArea() const
@@ -79,13 +77,11 @@ ZURect<short> CGraphicManagerWin::GetClientArea() const
 
 void CGraphicManagerWin::FillInWindow(const ZURect<short>& area, ZCRGBAColor colour)
 {
-    const HWND window = GetWindow()->GetHandle();
-    const HDC context = GetDC(window);
+    const WindowDC context{GetWindow()->GetHandle()};
     if (!context)
         return;
 
     const UniqueGdiObject<HBRUSH> brush{CreateSolidBrush(RGB(colour.red, colour.green, colour.blue))};
     const RECT rect{area.left, area.top, area.right, area.bottom};
-    FillRect(context, &rect, brush.Get());
-    ReleaseDC(window, context);
+    FillRect(context.Get(), &rect, brush.Get());
 }

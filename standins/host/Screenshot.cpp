@@ -15,12 +15,11 @@ UniqueGdiObject<HBITMAP> CaptureClientArea(HWND window)
 {
     RECT area{};
     GetClientRect(window, &area);
-    const HDC source = GetDC(window);
-    UniqueGdiObject<HBITMAP> bitmap{CreateCompatibleBitmap(source, area.right, area.bottom)};
-    const UniqueMemoryDC target{CreateCompatibleDC(source)};
+    const WindowDC source{window};
+    UniqueGdiObject<HBITMAP> bitmap{CreateCompatibleBitmap(source.Get(), area.right, area.bottom)};
+    const UniqueMemoryDC target{CreateCompatibleDC(source.Get())};
     SelectObject(target.Get(), bitmap.Get());
-    BitBlt(target.Get(), 0, 0, area.right, area.bottom, source, 0, 0, SRCCOPY);
-    ReleaseDC(window, source);
+    BitBlt(target.Get(), 0, 0, area.right, area.bottom, source.Get(), 0, 0, SRCCOPY);
     return bitmap;
 }
 

@@ -174,10 +174,9 @@ void PaintOver(HWND window)
 {
     RECT client{};
     GetClientRect(window, &client);
-    const HDC context = GetDC(window);
+    const WindowDC context{window};
     const UniqueGdiObject<HBRUSH> brush{CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
-    FillRect(context, &client, brush.Get());
-    ReleaseDC(window, context);
+    FillRect(context.Get(), &client, brush.Get());
 }
 
 // Wherever the host puts the panel, it paints, its window beside it too, keeps the pointer's hover, drags the host's

@@ -12,10 +12,7 @@
 // The pixel at a point of the window's client area, as the system has it.
 inline COLORREF ShownPixel(HWND window, int x, int y)
 {
-    const HDC context = GetDC(window);
-    const COLORREF pixel = GetPixel(context, x, y);
-    ReleaseDC(window, context);
-    return pixel;
+    return GetPixel(WindowDC{window}.Get(), x, y);
 }
 
 // How many pixels of an area of the window's client area show the colour.
@@ -28,14 +25,13 @@ inline int CountShownPixels(HWND window, const RECT& area, COLORREF colour)
 
     const BITMAPINFO info = TopDownBitmapInfo(width, height);
     void* bits = nullptr;
-    const HDC source = GetDC(window);
-    const UniqueMemoryDC target{CreateCompatibleDC(source)};
-    const UniqueGdiObject<HBITMAP> bitmap{CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0)};
+    const WindowDC source{window};
+    const UniqueMemoryDC target{CreateCompatibleDC(source.Get())};
+    const UniqueGdiObject<HBITMAP> bitmap{CreateDIBSection(source.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0)};
     const HGDIOBJ previous = SelectObject(target.Get(), bitmap.Get());
-    BitBlt(target.Get(), 0, 0, width, height, source, area.left, area.top, SRCCOPY);
+    BitBlt(target.Get(), 0, 0, width, height, source.Get(), area.left, area.top, SRCCOPY);
     GdiFlush();
     SelectObject(target.Get(), previous);
-    ReleaseDC(window, source);
     if (!bits)
         return 0;
 
