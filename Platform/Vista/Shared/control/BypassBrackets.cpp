@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace
 {
@@ -41,6 +43,18 @@ bool IsAlive(const BypassHolder& holder)
 bool IsOwn(const BypassHolder& holder)
 {
     return holder.processId == GetCurrentProcessId() && holder.processStart == OwnStart();
+}
+
+struct OwedEnds
+{
+    std::mutex lock;
+    std::map<std::string, uint32_t> byEffect;
+};
+
+OwedEnds& Owed()
+{
+    static OwedEnds owed;
+    return owed;
 }
 
 } // namespace
@@ -97,4 +111,28 @@ void BypassBrackets::Close()
     const auto own = std::ranges::find_if(m_holders, IsOwn);
     if (own != m_holders.end() && --own->brackets == 0)
         m_holders.erase(own);
+}
+
+void OweBracketEnds(const std::string& effect, uint32_t count)
+{
+    if (count == 0)
+        return;
+    OwedEnds& owed = Owed();
+    const std::scoped_lock lock{owed.lock};
+    owed.byEffect[effect] += count;
+}
+
+bool OwesBracketEnds(const std::string& effect)
+{
+    OwedEnds& owed = Owed();
+    const std::scoped_lock lock{owed.lock};
+    return owed.byEffect.contains(effect);
+}
+
+uint32_t TakeOwedBracketEnds(const std::string& effect)
+{
+    OwedEnds& owed = Owed();
+    const std::scoped_lock lock{owed.lock};
+    const auto node = owed.byEffect.extract(effect);
+    return node ? node.mapped() : 0;
 }

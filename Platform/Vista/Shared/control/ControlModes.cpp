@@ -19,13 +19,10 @@ bool ReadMode(const CVexoAudioRegistryPreset& key, const char* valueName, int32_
 
 } // namespace
 
-// One step, so that the active mode and the running values that another client finds afterwards are of one mode.
+// Each store is a step, and the values go out in steps that each read the mode that is active then: so the active mode
+// and the running values that another client finds afterwards are of one mode, and nobody waits for the smoothing.
 bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
 {
-    const auto step = BeginStep();
-    if (!step)
-        return false;
-
     ReadActiveModes();
     if (output == kActiveMode)
         output = m_active.output;
@@ -34,12 +31,15 @@ bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
 
     if (output >= 0 && sound >= 0)
         return ActivateMode({output, sound});
+    if (output != kNoMode && sound != kNoMode)
+        return false;
 
+    const Step step{*this, ConnectEffect()};
     if (output == kNoMode)
         StoreActiveOutputMode(kNoMode);
     if (sound == kNoMode)
         StoreActiveSoundMode(kNoMode);
-    return output == kNoMode || sound == kNoMode;
+    return static_cast<bool>(step);
 }
 
 bool CZarvoFXImpl::ActivateMode(Mode mode)
@@ -49,21 +49,25 @@ bool CZarvoFXImpl::ActivateMode(Mode mode)
         return false;
 
     ReloadDefaultPresets();
-    uint32_t type = 0;
-    if (!key->GetDword(kPresetTypeValue, &type))
-        StoreDefaultType(*key, m_factoryPresets, mode);
-
     const bool smooth = mode.output != m_active.output && !IsSecondRenderApoType(m_type);
-    RememberSoundMode(mode);
-    StoreActiveOutputMode(mode.output);
-    StoreActiveSoundMode(mode.sound);
+    bool held = false;
+    {
+        const Step step{*this, ConnectEffect()};
+        held = static_cast<bool>(step);
+        if (uint32_t type = 0; !key->GetDword(kPresetTypeValue, &type))
+            StoreDefaultType(*key, m_factoryPresets, mode);
+        RememberSoundMode(mode);
+        StoreActiveOutputMode(mode.output);
+        StoreActiveSoundMode(mode.sound);
+    }
 
-    if (smooth)
-        SetDoubleBufferingMode(kBeginSmoothing, 0);
-    ApplyActivePreset(*key, false);
-    if (smooth)
+    // The effect hears of the new mode only from its values, so the smoothing can begin after the store. Behind a
+    // client that keeps the lock there is neither a smoothing nor a second wait.
+    const bool smoothed = held && smooth && SetDoubleBufferingMode(kBeginSmoothing, 0);
+    held &= ApplyActivePreset(false, held);
+    if (smoothed)
         SetDoubleBufferingMode(kEndSmoothing, 0);
-    return true;
+    return held;
 }
 
 bool CZarvoFXImpl::Preset_GetActive(int32_t* output, int32_t* sound)
@@ -92,10 +96,7 @@ bool CZarvoFXImpl::Preset_SetSoundMode(int32_t sound, int32_t output)
 // One step, so that no activation by another client comes between the look at the active mode and the send.
 bool CZarvoFXImpl::Preset_SetParameter(uint32_t id, double value, int32_t output, int32_t sound)
 {
-    const auto step = BeginStep();
-    if (!step)
-        return false;
-
+    const Step step{*this, ConnectEffect()};
     bool stored = false;
     for (const Mode mode : SelectModes(output, sound))
     {
@@ -104,9 +105,9 @@ bool CZarvoFXImpl::Preset_SetParameter(uint32_t id, double value, int32_t output
             continue;
         stored = key->SetParam(id, value);
         if (mode == m_active && ActiveSubPresets().FindParamIndex(id) < 0)
-            SetParameter(id, value);
+            SetRunningValue(step, id, value);
     }
-    return stored;
+    return stored && step;
 }
 
 bool CZarvoFXImpl::Preset_GetParameter(uint32_t id, double* value, int32_t output, int32_t sound)
@@ -133,69 +134,78 @@ bool CZarvoFXImpl::Preset_GetProperty(uint32_t id, uint8_t* data, uint32_t capac
     return true;
 }
 
-// One step, as are the writers of a type below: each may send the active mode's values again.
+// The store is one step, as in the writers of a type below, and the active mode's values then go out as in an
+// activation.
 bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
 {
-    const auto step = BeginStep();
-    if (!step)
-        return false;
+    bool held = false;
+    bool active = false;
+    {
+        const Step step{*this, ConnectEffect()};
+        held = static_cast<bool>(step);
+        ReadActiveModes();
+        const Mode mode = ResolveNegative(output, sound);
+        CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
+        const CVexoAudioPreset* factory = FindFactoryPreset(mode);
+        if (!key || !factory || !key->DeleteKey())
+            return false;
 
-    ReadActiveModes();
-    const Mode mode = ResolveNegative(output, sound);
-    CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
-    const CVexoAudioPreset* factory = FindFactoryPreset(mode);
-    if (!key || !factory || !key->DeleteKey())
-        return false;
-
-    if (factory->IsDefault())
-        SelectDefaultMode(mode);
-    StoreDefaultType(*key, m_factoryPresets, mode);
-    if (mode == m_active)
-        ApplyActivePreset(*key, true);
-    return true;
+        if (factory->IsDefault())
+            SelectDefaultMode(mode);
+        StoreDefaultType(*key, m_factoryPresets, mode);
+        active = mode == m_active;
+    }
+    if (active)
+        held &= ApplyActivePreset(true, held);
+    return held;
 }
 
 bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
 {
-    const auto step = BeginStep();
-    if (!step)
-        return false;
-
     bool all = true;
-    for (const Mode mode : SelectModes(output, sound))
+    bool active = false;
     {
-        CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
-        if (!key)
+        const Step step{*this, ConnectEffect()};
+        all = static_cast<bool>(step);
+        for (const Mode mode : SelectModes(output, sound))
         {
-            all = false;
-            continue;
-        }
-        key->SetDword(kPresetTypeValue, type);
-        if (mode == m_active)
-        {
-            ApplyActivePreset(*key, false);
-            SignalBothChanges();
+            CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
+            if (!key)
+            {
+                all = false;
+                continue;
+            }
+            key->SetDword(kPresetTypeValue, type);
+            active |= mode == m_active;
         }
     }
+    if (active)
+        all &= ApplyActivePreset(false, all);
     return all;
 }
 
 bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits)
 {
-    const auto step = BeginStep();
-    if (!step)
-        return false;
-
     bool all = true;
-    for (const Mode mode : SelectModes(output, sound))
+    bool active = false;
     {
-        uint32_t type = 0;
-        if (!Preset_GetType(mode.output, mode.sound, &type))
-            continue;
-        const uint32_t newType = (type & ~clearBits) | setBits;
-        if (newType != type)
-            all &= Preset_SetType(mode.output, mode.sound, newType);
+        const Step step{*this, ConnectEffect()};
+        all = static_cast<bool>(step);
+        for (const Mode mode : SelectModes(output, sound))
+        {
+            uint32_t type = 0;
+            CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
+            if (!key || !Preset_GetType(mode.output, mode.sound, &type))
+                continue;
+            const uint32_t newType = (type & ~clearBits) | setBits;
+            if (newType == type)
+                continue;
+            key->SetDword(kPresetTypeValue, newType);
+            active |= mode == m_active;
+        }
     }
+    if (active)
+        all &= ApplyActivePreset(false, all);
     return all;
 }
 
@@ -327,36 +337,59 @@ CVexoAudioPreset CZarvoFXImpl::ActiveSubPresets()
     return working;
 }
 
-void CZarvoFXImpl::ApplyActivePreset(const CVexoAudioRegistryPreset& source, bool force)
+// Sends the catalogue's parameters that differ from the running values, or all of them when forced. Each message reads
+// the mode that is active as it goes out, so that an activation by another client meanwhile leaves the effect with the
+// values of the mode that the registry names; that activation sends whatever ours has changed.
+bool CZarvoFXImpl::ApplyActivePreset(bool force, bool wait)
 {
-    ApplyPreset(source, ActiveSubPresets(), force);
+    const bool connected = ConnectEffect();
+    std::vector<uint32_t> ids;
+    bool held = false;
+    {
+        const Step step{*this, connected, wait};
+        held = static_cast<bool>(step);
+        ReadActiveModes();
+        std::vector<uint32_t> catalogue;
+        for (const sParamMapEntry* entry = m_catalogue.FirstById(); entry; entry = m_catalogue.NextById())
+            catalogue.push_back(entry->id);
+        for (const ParameterItem& wanted : ActiveValuesOf(catalogue))
+        {
+            if (double running = 0.0; force || !GetParameter(wanted.id, &running) || running != wanted.value)
+                ids.push_back(wanted.id);
+        }
+
+        std::array<uint8_t, kPresetChunkCapacity> chunk;
+        uint32_t size = kPresetChunkCapacity;
+        if (const CVexoAudioRegistryPreset* source = GetModeKey(m_active, false);
+            source && source->GetChunk(kPresetChunk, chunk.data(), &size))
+            m_general.SetChunk(kPresetChunk, chunk.data(), size);
+    }
+
+    if (!ids.empty() && m_channel.CanWrite())
+    {
+        const auto read = [&](uint32_t first, uint32_t count) {
+            ReadActiveModes();
+            return ActiveValuesOf(std::span{ids}.subspan(first, count));
+        };
+        held &= StoreAndSendInSteps(connected, static_cast<uint32_t>(ids.size()), read, held).held;
+    }
+    SignalBothChanges();
+    return held;
 }
 
-// Sends the catalogue's parameters that differ from the running values, or all of them when forced.
-bool CZarvoFXImpl::ApplyPreset(const CVexoAudioRegistryPreset& source, const CVexoAudioPreset& working, bool force)
+// The values in force in the active mode, in the order of the ids; an id that has none is left out.
+std::vector<ParameterItem> CZarvoFXImpl::ActiveValuesOf(std::span<const uint32_t> ids)
 {
-    std::vector<uint32_t> ids;
-    std::vector<double> values;
-    for (const sParamMapEntry* entry = m_catalogue.FirstById(); entry; entry = m_catalogue.NextById())
+    std::vector<ParameterItem> values;
+    const CVexoAudioRegistryPreset* source = GetModeKey(m_active, false);
+    if (!source)
+        return values;
+
+    const CVexoAudioPreset working = ActiveSubPresets();
+    for (const uint32_t id : ids)
     {
-        double wanted = 0.0;
-        if (!working.GetParam(entry->id, &wanted) && !source.GetParam(entry->id, &wanted))
-            continue;
-        double running = 0.0;
-        if (force || !GetParameter(entry->id, &running) || running != wanted)
-        {
-            ids.push_back(entry->id);
-            values.push_back(wanted);
-        }
+        if (double value = 0.0; working.GetParam(id, &value) || source->GetParam(id, &value))
+            values.push_back({.id = id, .value = value});
     }
-    if (!ids.empty())
-        SendParameterArray(ids.data(), values.data(), static_cast<uint32_t>(ids.size()), false);
-
-    std::array<uint8_t, kPresetChunkCapacity> chunk;
-    uint32_t size = kPresetChunkCapacity;
-    if (source.GetChunk(kPresetChunk, chunk.data(), &size) && !m_general.SetChunk(kPresetChunk, chunk.data(), size))
-        return false;
-
-    SignalBothChanges();
-    return true;
+    return values;
 }

@@ -2,6 +2,7 @@
 // begins and ends, and any other is bypassed for the time.
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
+#include "Platform/Common/Text.h"
 #include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/trace/Trace.h"
 
@@ -14,89 +15,105 @@ constexpr DWORD kLeaveBypassMs = 30;
 
 } // namespace
 
-// Brackets of several handles may overlap in any order: the last one to end restores the value from before the first,
-// or the one that a caller set meanwhile.
+// Brackets of several handles may overlap in any order, and so may the caller's own and this handle's smoothings: the
+// last one to end restores the value from before the first, or the one that a caller set meanwhile.
 bool CZarvoFXImpl::SetBypassMode(bool on)
 {
-    if (on == m_bypassed)
+    if (on == m_bypassOn)
         return true;
-    bool connected = false;
-    const auto step = BeginStep(&connected);
+    if (on)
+    {
+        m_bypassOn = OpenBracket();
+        return m_bypassOn;
+    }
+    m_bypassOn = false;
+    return CloseBracket();
+}
+
+bool CZarvoFXImpl::OpenBracket(bool wait)
+{
+    const Step step{*this, ConnectEffect(), wait};
     if (!step || !m_channel.CanWrite())
         return false;
 
     // Whoever reads without the lock finds the value that is to come back: the record goes first into the registry,
     // and last out of it.
     BypassBrackets brackets = BypassBrackets::Read(m_general);
-    m_bypassed = on;
-    if (on)
-    {
-        const bool first = !brackets.IsOpen();
-        // A record that ended processes left still holds the value from before their brackets.
-        if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
-            brackets.SetValueBefore(value);
-        brackets.Open();
-        brackets.Write(m_general);
-        if (first)
-            StoreAndSend(VAAP_BYPASS_ALL, kBypassed, connected);
-    }
-    else
-    {
-        brackets.Close();
-        if (!brackets.IsOpen())
-            StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), connected);
-        brackets.Write(m_general);
-    }
+    const bool first = !brackets.IsOpen();
+    // A record that ended processes left still holds the value from before their brackets.
+    if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
+        brackets.SetValueBefore(value);
+    brackets.Open();
+    brackets.Write(m_general);
+    if (first)
+        StoreAndSend(VAAP_BYPASS_ALL, kBypassed, step);
     return true;
 }
 
-// While a bracket is open anywhere, the value waits for the last one to end. A record whose brackets were all left open
-// by processes that have ended is dropped, since this value takes the place of the one that it kept.
-bool CZarvoFXImpl::HoldBackBypassValue(double value)
+bool CZarvoFXImpl::CloseBracket(bool wait)
 {
-    BypassBrackets brackets = BypassBrackets::Read(m_general);
-    if (brackets.IsOpen())
-        brackets.SetValueBefore(value);
-    else if (!brackets.Existed())
+    const Step step{*this, ConnectEffect(), wait};
+    if (!step || !m_channel.CanWrite())
+    {
+        OweBracketEnds(BracketsName(), 1);
         return false;
-    brackets.Write(m_general);
-    return brackets.IsOpen();
+    }
+    SettleBrackets(step, 1);
+    return true;
 }
 
-// Brackets that only ended processes had open would hold the effect in bypass for good.
-void CZarvoFXImpl::EndAbandonedBrackets(bool connected)
+void CZarvoFXImpl::SettleBrackets(const Step& step, uint32_t ends)
 {
-    const auto step = m_channel.LockClients(kStepTimeoutMs);
     BypassBrackets brackets = BypassBrackets::Read(m_general);
-    if (!step || !brackets.Existed() || brackets.IsOpen() || !m_channel.CanWrite())
+    if (!brackets.Existed())
         return;
-    StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), connected);
+    for (; ends != 0; --ends)
+        brackets.Close();
+    if (!brackets.IsOpen())
+        StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
     brackets.Write(m_general);
+}
+
+// Brackets that only ended processes had open would hold the effect in bypass for good. With no record there is nothing
+// to end, and no lock to wait for.
+void CZarvoFXImpl::EndLeftBrackets(bool connected)
+{
+    if (!BypassBrackets::Read(m_general).Existed())
+        return;
+    const Step step{*this, connected};
+    if (step && m_channel.CanWrite())
+        SettleBrackets(step, 0);
+}
+
+std::string CZarvoFXImpl::BracketsName() const
+{
+    return FormatText("%lu:%s", static_cast<unsigned long>(RegistryView()), m_paths.general.c_str());
 }
 
 bool CZarvoFXImpl::SetDoubleBufferingMode(int32_t mode, int32_t value)
 {
     if (!m_channel.CanWrite())
         return false;
-    ReadFeatures();
-    return mode == kBeginSmoothing ? BeginSmoothing(value) : EndSmoothing(mode, value);
+    const bool answered = ReadFeatures();
+    return mode == kBeginSmoothing ? BeginSmoothing(value, answered) : EndSmoothing(mode, value, answered);
 }
 
-void CZarvoFXImpl::ReadFeatures()
+bool CZarvoFXImpl::ReadFeatures()
 {
     if (m_features != 0)
-        return;
+        return true;
 
     VEXO_TRACE(kTraceDetail, "Reading Features");
     FeaturesMessage message;
-    if (m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
-    {
-        m_features = message.features;
-        VEXO_TRACE(kTraceDetail, "Features set to: %u", m_features);
-    }
+    if (!m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
+        return false;
+    m_features = message.features;
+    VEXO_TRACE(kTraceDetail, "Features set to: %u", m_features);
+    return true;
 }
 
-bool CZarvoFXImpl::BeginSmoothing(int32_t value)
+// After a question that went unanswered, perhaps behind a client that keeps the lock, the bracket is not waited for.
+bool CZarvoFXImpl::BeginSmoothing(int32_t value, bool answered)
 {
     if (SendSmoothing(kBeginSmoothing, value))
     {
@@ -105,14 +122,14 @@ bool CZarvoFXImpl::BeginSmoothing(int32_t value)
     }
 
     VEXO_TRACE(kTraceDetail, "Smoothing BP Begin");
-    if (!SetBypassMode(true))
+    if (!OpenBracket(answered))
         return false;
     m_smoothing.push(Smoothing::Bypass);
     Sleep(kEnterBypassMs);
     return true;
 }
 
-bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value)
+bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value, bool answered)
 {
     if (m_smoothing.empty())
         return false;
@@ -122,10 +139,16 @@ bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value)
     if (begun == Smoothing::DoubleBuffering)
         return SendSmoothing(mode, value);
     if (mode != kEndSmoothing)
+    {
+        // The effect stays bypassed, as by the caller's own bracket, which SetBypassMode(false) ends.
+        if (m_bypassOn)
+            CloseBracket();
+        m_bypassOn = true;
         return false;
+    }
 
     VEXO_TRACE(kTraceDetail, "Smoothing BP End");
-    if (!SetBypassMode(false))
+    if (!CloseBracket(answered))
         return false;
     Sleep(kLeaveBypassMs);
     return true;

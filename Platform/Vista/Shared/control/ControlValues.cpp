@@ -19,15 +19,37 @@ bool NamesAnEndpoint(std::span<const uint8_t> property)
 
 } // namespace
 
+CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, bool wait)
+    : m_lock{controller.m_channel.LockClients(wait ? kEffectTimeoutMs : 0)}, m_connected{connected}
+{
+    if (!m_lock)
+        return;
+    const std::string brackets = controller.BracketsName();
+    if (const uint32_t owed = TakeOwedBracketEnds(brackets); owed != 0)
+    {
+        if (controller.m_channel.CanWrite())
+            controller.SettleBrackets(*this, owed);
+        else
+            OweBracketEnds(brackets, owed);
+    }
+}
+
 bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
 {
-    bool connected = false;
-    const auto step = BeginStep(&connected);
-    if (!step || !m_channel.CanWrite())
+    const Step step{*this, ConnectEffect()};
+    return SetRunningValue(step, id, value);
+}
+
+bool CZarvoFXImpl::SetRunningValue(const Step& step, uint32_t id, double value)
+{
+    if (!m_channel.CanWrite())
         return false;
-    if (id == VAAP_BYPASS_ALL && HoldBackBypassValue(value))
-        return true;
-    return StoreAndSend(id, value, connected);
+    if (id == VAAP_BYPASS_ALL)
+    {
+        if (const BypassValue taken = TakeBypassValue(step, value); taken != BypassValue::Running)
+            return taken == BypassValue::Kept;
+    }
+    return StoreAndSend(id, value, step);
 }
 
 bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
@@ -43,27 +65,48 @@ bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
     return m_general.GetParam(id, value);
 }
 
-CInterProcessComm::ClientLock CZarvoFXImpl::BeginStep(bool* connected)
-{
-    // The lock is the channel's, which ConnectEffect opens.
-    *connected = ConnectEffect();
-    return m_channel.LockClients(kStepTimeoutMs);
-}
-
-CInterProcessComm::ClientLock CZarvoFXImpl::BeginStep()
-{
-    bool connected = false;
-    return BeginStep(&connected);
-}
-
 // The parameter-change event is set whether or not the message went out.
-bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, bool connected)
+bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, const Step& step)
 {
     m_general.SetParam(id, value);
     ParameterMessage message{.id = id, .value = value};
-    const bool sent = connected && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+    const bool sent = step.CanSend() && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
     m_parameterChanged.Signal();
     return sent;
+}
+
+// While a bracket is open anywhere, the value waits for the last one to end. A record whose brackets were all left open
+// by processes that have ended is dropped, since this value takes the place of the one that it kept.
+CZarvoFXImpl::BypassValue CZarvoFXImpl::TakeBypassValue(const Step& step, double value)
+{
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    if (!brackets.Existed())
+        return BypassValue::Running;
+    if (!step)
+        return BypassValue::Refused;
+    if (brackets.IsOpen())
+        brackets.SetValueBefore(value);
+    brackets.Write(m_general);
+    return brackets.IsOpen() ? BypassValue::Kept : BypassValue::Running;
+}
+
+// Answers what is to be sent. A bypass value that the brackets keep goes out as kBypassed; one that they refuse not at
+// all.
+std::vector<ParameterItem> CZarvoFXImpl::StoreItems(const Step& step, std::span<const ParameterItem> items)
+{
+    std::vector<ParameterItem> stored;
+    for (ParameterItem item : items)
+    {
+        const BypassValue taken = item.id == VAAP_BYPASS_ALL ? TakeBypassValue(step, item.value) : BypassValue::Running;
+        if (taken == BypassValue::Refused)
+            continue;
+        if (taken == BypassValue::Kept)
+            item.value = kBypassed;
+        else
+            m_general.SetParam(item.id, item.value);
+        stored.push_back(item);
+    }
+    return stored;
 }
 
 bool CZarvoFXImpl::SetParametersArray(const uint32_t* ids, const double* values, uint32_t count)
@@ -84,30 +127,28 @@ bool CZarvoFXImpl::GetParametersArray(const uint32_t* ids, double* values, uint3
 
 bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify)
 {
-    bool connected = false;
-    const auto step = BeginStep(&connected);
-    if (!step || !m_channel.CanWrite())
+    const bool connected = ConnectEffect();
+    if (!m_channel.CanWrite())
         return false;
 
-    bool bypassHeld = false;
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        if (ids[i] == VAAP_BYPASS_ALL)
-            bypassHeld = HoldBackBypassValue(values[i]);
-        if (ids[i] != VAAP_BYPASS_ALL || !bypassHeld)
-            m_general.SetParam(ids[i], values[i]);
-    }
+    const auto read = [&](uint32_t first, uint32_t batch) {
+        std::vector<ParameterItem> items;
+        for (uint32_t i = first; i < first + batch; ++i)
+            items.push_back({.id = ids[i], .value = values[i]});
+        return items;
+    };
+    const Outcome outcome = StoreAndSendInSteps(connected, count, read, true);
     if (!connected)
         return false;
-
-    const bool sent = SendInMessages(ids, values, count, bypassHeld);
     if (notify)
         SignalBothChanges();
-    return sent;
+    return outcome.delivered;
 }
 
-// While a bypass is held, the bypass parameter goes out as kBypassed.
-bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld)
+// Each message is a step with the values that it carries, so that no other client waits for more than one message.
+// After a step that could not be had, the rest is stored at once, and only a lock that is free is taken for it.
+CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read,
+                                                        bool wait)
 {
     // An external module takes its messages whatever becomes of them on the channel, which need not even be open.
     // So it is given them all, in a size that would fit the channel too.
@@ -116,37 +157,42 @@ bool CZarvoFXImpl::SendInMessages(const uint32_t* ids, const double* values, uin
         hasModule ? std::min(m_channel.BufferSize(), kEffectChannelViewSize) : m_channel.MessageCapacity();
     VEXO_TRACE(kTraceMessageSizes, "Memory size is %d", capacity);
 
-    bool all = capacity != 0;
-    for (uint32_t done = 0; done < count && (all || hasModule);)
+    Outcome outcome{.delivered = connected && capacity != 0};
+    for (uint32_t done = 0; done < count;)
     {
-        const uint32_t batch = std::min(ItemsPerMessage(capacity), count - done);
-        const uint32_t size = ParameterArraySize(batch);
-        const auto itemAt = [&](uint32_t i) {
-            const uint32_t id = ids[done + i];
-            return ParameterItem{.id = id, .value = bypassHeld && id == VAAP_BYPASS_ALL ? kBypassed : values[done + i]};
-        };
-        const auto write = [&](auto message) { WriteParameterArray(message, batch, itemAt); };
-        const bool sent = m_channel.SendInPlace(kEffectTimeoutMs, size, write);
-        all &= sent;
+        const Step step{*this, connected, wait};
+        if (!step)
+            outcome.held = wait = false;
+        const bool sending = step.CanSend() && (outcome.delivered || hasModule);
+        const uint32_t batch = sending ? std::min(ItemsPerMessage(capacity), count - done) : count - done;
+
+        const std::vector<ParameterItem> items = StoreItems(step, read(done, batch));
         done += batch;
+        if (!sending || items.empty())
+            continue;
+
+        const uint32_t size = ParameterArraySize(static_cast<uint32_t>(items.size()));
+        const bool sent =
+            m_channel.SendInPlace(kEffectTimeoutMs, size, [&](auto message) { WriteParameterArray(message, items); });
+        outcome.delivered &= sent;
         VEXO_TRACE(kTraceMessageSizes, "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
                    done - 1, sent ? "TRUE" : "FALSE", 0, capacity, size, static_cast<int>(sizeof(ParameterItem)));
     }
-    return all;
+    outcome.delivered &= outcome.held;
+    return outcome;
 }
 
 bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
 {
     if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize))
         return false;
-    bool connected = false;
-    const auto step = BeginStep(&connected);
-    if (!step || !m_channel.CanWrite())
+    const Step step{*this, ConnectEffect()};
+    if (!m_channel.CanWrite())
         return false;
 
     m_general.SetChunk(id, data, size);
     const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
-    return connected && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
+    return step.CanSend() && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
 }
 
 bool CZarvoFXImpl::GetChunk(uint32_t id, uint8_t* data, uint32_t* size)

@@ -2,6 +2,7 @@
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/control/StreamName.h"
 #include "Platform/Vista/Shared/endpoints/EndpointSelection.h"
 #include "Platform/Vista/Shared/registry/ProcessingModes.h"
@@ -53,12 +54,18 @@ bool CZarvoFXImpl::Initialize(const char* name, uint32_t initFlags, const char* 
     ReadActiveModes();
     OpenRuntimeData();
     const bool connected = ConnectEffect();
-    EndAbandonedBrackets(connected);
+    EndLeftBrackets(connected);
     return connected;
 }
 
 bool CZarvoFXImpl::Uninitialize()
 {
+    // The step makes the bracket ends that could not be made before; if it cannot be had either, the process's next
+    // handle on the effect makes them.
+    if (OwesBracketEnds(BracketsName()))
+    {
+        const Step settling{*this, ConnectEffect()};
+    }
     Teardown();
     return true;
 }

@@ -1,7 +1,7 @@
 // The controller of one APO type. Every value has three layers in the registry: the factory presets, the user's
 // values in the key of each mode, and the running values in the General key, which are also sent to the effect.
-// ZarvoFX.h gives the operations' contracts. One thread at a time may use a controller. Each store-and-send, and each
-// activation of a mode, is one step against the other clients of the effect, in this process and in others.
+// ZarvoFX.h gives the operations' contracts. One thread at a time may use a controller. Each store and the message that
+// carries it are one step against the other clients of the effect, in this process and in others.
 #pragma once
 
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <compare>
+#include <functional>
 #include <map>
 #include <span>
 #include <stack>
@@ -113,32 +114,76 @@ private:
         void* context = nullptr;
     };
 
+    // One store and the message that carries it, held against the other clients while it lives. It waits for another
+    // client no longer than a message waits for the effects, and then makes the bracket ends that this process owes.
+    // A step that was not had still lets its owner store, but not send: the caller then answers false.
+    class Step
+    {
+    public:
+        // `connected` is what ConnectEffect answered, which opens the channel and with it the lock. Without `wait`,
+        // only a lock that is free at once is taken.
+        Step(CZarvoFXImpl& controller, bool connected, bool wait = true);
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+        explicit operator bool() const { return static_cast<bool>(m_lock); }
+        bool CanSend() const { return m_lock && m_connected; }
+
+    private:
+        CInterProcessComm::ClientLock m_lock;
+        bool m_connected;
+    };
+
+    // What became of values that went out in steps.
+    struct Outcome
+    {
+        bool held = true;      // every step was had
+        bool delivered = true; // and every message reached the effects
+    };
+
+    // The items of a message, from `first` on and `count` at most, read while its step is held. Items may be left out.
+    using ItemReader = std::function<std::vector<ParameterItem>(uint32_t first, uint32_t count)>;
+
+    // What becomes of a value of VAAP_BYPASS_ALL while brackets may be open.
+    enum class BypassValue
+    {
+        Running, // none is open: it is the running value
+        Kept,    // the brackets keep it for the last end, and the effect stays bypassed
+        Refused, // some may be open, and without the step their record cannot be changed
+    };
+
     // The value of VAAP_BYPASS_ALL that holds the effect in bypass.
     static constexpr double kBypassed = 1.0;
-    // How long a step waits for the step of another client: longer than the longest, an activation that is smoothed
-    // while every effect is late.
-    static constexpr DWORD kStepTimeoutMs = 10'000;
 
     void BindEndpoint() const;
     REGSAM RegistryView() const;
     bool ConnectModule();
     void Teardown();
 
-    // Opens the channel when it can, and then holds it against the other clients until the result is destroyed.
-    CInterProcessComm::ClientLock BeginStep(bool* connected);
-    CInterProcessComm::ClientLock BeginStep();
-    bool StoreAndSend(uint32_t id, double value, bool connected);
+    // For the owner of a step, had or not.
+    bool SetRunningValue(const Step& step, uint32_t id, double value);
+    bool StoreAndSend(uint32_t id, double value, const Step& step);
+    BypassValue TakeBypassValue(const Step& step, double value);
+    std::vector<ParameterItem> StoreItems(const Step& step, std::span<const ParameterItem> items);
+
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
-    bool SendInMessages(const uint32_t* ids, const double* values, uint32_t count, bool bypassHeld);
+    // Without `wait`, only the lock that is free at once is taken: the caller waited in vain already.
+    Outcome StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read, bool wait);
     bool OpenRuntimeData();
 
-    // For the holder of a step.
-    bool HoldBackBypassValue(double value);
-    void EndAbandonedBrackets(bool connected);
+    // A bracket of this handle. One that cannot be ended now is owed, and ended by the next step that can.
+    bool OpenBracket(bool wait = true);
+    bool CloseBracket(bool wait = true);
+    // For the holder of a step: ends `ends` brackets of this process, and any that only ended processes had open.
+    void SettleBrackets(const Step& step, uint32_t ends);
+    void EndLeftBrackets(bool connected);
+    // Names the effect's record among those of this process's handles.
+    std::string BracketsName() const;
 
-    void ReadFeatures();
-    bool BeginSmoothing(int32_t value);
-    bool EndSmoothing(int32_t mode, int32_t value);
+    // Whether the effect has answered, now or before.
+    bool ReadFeatures();
+    bool BeginSmoothing(int32_t value, bool answered);
+    bool EndSmoothing(int32_t mode, int32_t value, bool answered);
     bool SendSmoothing(int32_t mode, int32_t value);
 
     void ReadActiveModes();
@@ -157,8 +202,9 @@ private:
     bool RememberSoundMode(Mode mode);
     void SelectDefaultMode(Mode mode);
     CVexoAudioPreset ActiveSubPresets();
-    void ApplyActivePreset(const CVexoAudioRegistryPreset& source, bool force);
-    bool ApplyPreset(const CVexoAudioRegistryPreset& source, const CVexoAudioPreset& working, bool force);
+    // False when a step could not be had; what failed to reach the effect is not looked at.
+    bool ApplyActivePreset(bool force, bool wait);
+    std::vector<ParameterItem> ActiveValuesOf(std::span<const uint32_t> ids);
 
     // While the set is empty every call loads it anew, so no pointer into it is kept across one.
     void ReloadDefaultPresets();
@@ -188,8 +234,9 @@ private:
     uint32_t m_initFlags = 0;
     EffectKeyPaths m_paths;
 
-    // Whether this handle has a bypass bracket open. What all handles have open is in BypassBrackets.
-    bool m_bypassed = false;
+    // Whether the caller has this handle's own bypass bracket open; each smoothing by bypass has one more. What all
+    // handles have open is in BypassBrackets.
+    bool m_bypassOn = false;
 
     CVexoAudioPresetSet m_factoryPresets;
     Mode m_active;

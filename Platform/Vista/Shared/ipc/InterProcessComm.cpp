@@ -194,7 +194,9 @@ UniqueHandle CInterProcessComm::CreateGlobalEvent(std::string_view name)
 
 CInterProcessComm::ClientLock CInterProcessComm::LockClients(DWORD timeoutMs) const
 {
-    return ClientLock{m_mutex.Get(), timeoutMs};
+    // The effects found last time, since looking for them again costs more than a whole parameter write.
+    const uint64_t effects = std::max<size_t>(m_servers.size(), 1);
+    return ClientLock{m_mutex.Get(), static_cast<DWORD>(std::min<uint64_t>(timeoutMs * effects, INFINITE - 1))};
 }
 
 bool CInterProcessComm::BuildNames(std::string_view baseName)
@@ -359,7 +361,7 @@ bool CInterProcessComm::Deliver(DWORD timeoutMs, uint32_t size, const MessageWri
         return false;
 
     const Deadline deadline{uint64_t{timeoutMs} * m_servers.size()};
-    const ClientLock lock = LockClients(deadline.Remaining());
+    const ClientLock lock{m_mutex.Get(), deadline.Remaining()};
     if (!lock)
         return ReportTimeOut();
 

@@ -74,7 +74,8 @@ public:
 
     // While it lives, no other client, in this process or another, sends on the channel; its own thread still may, and
     // may take it again. The effects never wait for it. Held at once while the channel is not open, as for a lone
-    // client. It keeps a handle of its own, so the channel may be closed and opened again meanwhile.
+    // client. It keeps a handle of its own, so the channel may be closed and opened again meanwhile. Hold it across no
+    // more than a store and one message: the other clients wait for it only as long as a send waits for the effects.
     class ClientLock
     {
     public:
@@ -91,6 +92,8 @@ public:
         bool m_held = false;
     };
 
+    // Waits for another client no longer than a Send waits for the effects: timeoutMs for each effect that the last
+    // send found, and for one before the first.
     ClientLock LockClients(DWORD timeoutMs) const;
 
 protected:

@@ -1,0 +1,292 @@
+// Clients that keep the others waiting: one frozen in the middle of a step, as a process suspended there, and one whose
+// effect is slow. Nobody waits for another client longer than a message waits for the effects, what could not be sent
+// is stored all the same, and a bypass whose end could not be made is ended by the same process later.
+#include "Platform/Common/Text.h"
+#include "tests/Platform/Vista/Shared/control/OtherClient.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+// The mutex that every client of the main effect takes for a message, by the name that the protocol gives it.
+constexpr char kClientMutex[] = "Global\\ZAVAAPO_Sync";
+// One wait of 300 ms for another client, and the rest for a busy machine.
+constexpr auto kOneWait = 1000ms;
+
+// Owns the client mutex on a thread of its own until it lets go.
+class FrozenClient
+{
+public:
+    FrozenClient()
+    {
+        m_thread = std::thread{[this] {
+            const UniqueHandle mutex{CreateMutexA(nullptr, FALSE, kClientMutex)};
+            WaitForSingleObject(mutex.Get(), INFINITE);
+            SetEvent(m_frozen.Get());
+            WaitForSingleObject(m_letGo.Get(), INFINITE);
+            ReleaseMutex(mutex.Get());
+        }};
+        WaitForSingleObject(m_frozen.Get(), INFINITE);
+    }
+    FrozenClient(const FrozenClient&) = delete;
+    FrozenClient& operator=(const FrozenClient&) = delete;
+    ~FrozenClient() { LetGo(); }
+
+    void LetGo()
+    {
+        SetEvent(m_letGo.Get());
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    UniqueHandle m_frozen{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    UniqueHandle m_letGo{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    std::thread m_thread;
+};
+
+template <typename Call>
+std::chrono::milliseconds Duration(Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+// The effect cannot double-buffer, so that a smoothing bypasses it. Mode 0,0 is active, with the bass at 10.
+class AFrozenClient : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Register(fx, TestBank()));
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+        ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+        ASSERT_EQ(effect.Value(kBass), 10);
+    }
+
+    // The effect, the registry and a new handle all have the value.
+    void ExpectBypassValue(double value) const
+    {
+        EXPECT_EQ(effect.Value(kBypass), value);
+        EXPECT_EQ(GetRawValue(kGeneral, "Param1"), RawValue::Double(value));
+        EXPECT_EQ(Running(Handle{}, kBypass), value);
+        EXPECT_EQ(GetRawValue(kGeneral, "BypassBrackets"), std::nullopt);
+    }
+
+    CleanProductKeys keys;
+    EffectProcess effect{{.samplePresets = false, .doubleBuffering = false}};
+    Handle fx;
+};
+
+TEST_F(AFrozenClient, CostsTheOthersOneWaitAndNoneOfTheirValues)
+{
+    const uint8_t chunk = 0x2a;
+    const uint32_t ids[] = {kBass, kVolume};
+    const double values[] = {8, 9};
+    struct Case
+    {
+        const char* call;
+        std::function<bool()> make;
+        // In the General key, or in the key named before a '|'.
+        std::vector<std::pair<std::string, std::optional<RawValue>>> stored;
+    };
+    // In this order: each case begins where the one before left the registry.
+    const Case cases[] = {
+        {"SetParameter", [&] { return ZarvoFX_SetParameter(fx, kBass, 7); }, {{"Param4", RawValue::Double(7)}}},
+        {"SetParametersArray",
+         [&] { return ZarvoFX_SetParametersArray(fx, ids, values, 2); },
+         {{"Param4", RawValue::Double(8)}, {"Param20", RawValue::Double(9)}}},
+        {"SetChunk", [&] { return ZarvoFX_SetChunk(fx, 3, &chunk, 1); }, {{"Chunk3", Binary({chunk})}}},
+        {"Preset_SetParameter",
+         [&] { return ZarvoFX_Preset_SetParameter(fx, kBass, 11, 0, 0); },
+         {{"Param4", RawValue::Double(11)}, {ModeKey("0,0") + "|Param4", RawValue::Double(11)}}},
+        {"Preset_SetActive to a sound mode",
+         [&] { return ZarvoFX_Preset_SetActive(fx, 0, 2); },
+         {{"ActiveSoundMode", RawValue::Dword(2)}, {"Param4", RawValue::Double(20)}}},
+        {"Preset_SetActive to another output",
+         [&] { return ZarvoFX_Preset_SetActive(fx, 1, 1); },
+         {{"ActiveOutputMode", RawValue::Dword(1)},
+          {"Param4", RawValue::Double(30)},
+          {"Param153", RawValue::Double(1)}}},
+        {"Preset_SetParameter of the new mode",
+         [&] { return ZarvoFX_Preset_SetParameter(fx, kBass, 31, 1, 1); },
+         {{"Param4", RawValue::Double(31)}, {ModeKey("1,1") + "|Param4", RawValue::Double(31)}}},
+        {"Preset_SetType",
+         [&] { return ZarvoFX_Preset_SetType(fx, 1, 1, 0x8); },
+         {{ModeKey("1,1") + "|Type", RawValue::Dword(8)}}},
+        {"Preset_RevertToDefault",
+         [&] { return ZarvoFX_Preset_RevertToDefault(fx, 1, 1); },
+         {{"Param4", RawValue::Double(30)}, {ModeKey("1,1") + "|Type", std::nullopt}}},
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        const std::vector<std::string> before = effect.TakeMessages();
+        {
+            FrozenClient frozen;
+            bool answer = true;
+            EXPECT_LT(Duration([&] { answer = c.make(); }), kOneWait);
+            EXPECT_FALSE(answer);
+            for (const auto& [where, value] : c.stored)
+            {
+                const size_t bar = where.find('|');
+                EXPECT_EQ(bar == std::string::npos ? GetRawValue(kGeneral, where)
+                                                   : GetRawValue(where.substr(0, bar), where.substr(bar + 1)),
+                          value)
+                    << where;
+            }
+            EXPECT_EQ(effect.TakeMessages(), Lines{});
+        }
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1));
+    }
+
+    // A new handle has nothing to end, and so nothing to wait for; with a bracket open, it waits once.
+    FrozenClient frozen;
+    EXPECT_LT(Duration([] { Handle{}; }), 300ms);
+    frozen.LetGo();
+    ASSERT_TRUE(ZarvoFX_SetBypassMode(fx, true));
+    FrozenClient again;
+    EXPECT_LT(Duration([] { Handle{}; }), kOneWait);
+}
+
+TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheHandleCanMakeIt)
+{
+    enum class Then
+    {
+        NextCall,
+        Close,
+        CloseWhileFrozenThenNewHandle,
+    };
+    struct Bracket
+    {
+        const char* name;
+        bool (*begin)(ZARVOFX);
+        bool (*end)(ZARVOFX);
+    };
+    const Bracket brackets[] = {
+        {"bypass", [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, true); },
+         [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, false); }},
+        {"smoothing", [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kBeginSmoothing); },
+         [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kEndSmoothing); }},
+    };
+
+    for (const Bracket& bracket : brackets)
+    {
+        for (const Then then : {Then::NextCall, Then::Close, Then::CloseWhileFrozenThenNewHandle})
+        {
+            SCOPED_TRACE(FormatText("%s, then %d", bracket.name, static_cast<int>(then)));
+            auto own = std::make_unique<Handle>();
+            ASSERT_TRUE(bracket.begin(*own));
+            {
+                FrozenClient frozen;
+                bool answer = true;
+                EXPECT_LT(Duration([&] { answer = bracket.end(*own); }), kOneWait);
+                EXPECT_FALSE(answer);
+                EXPECT_EQ(effect.Value(kBypass), 1.0);
+                if (then == Then::CloseWhileFrozenThenNewHandle)
+                    own.reset();
+            }
+            // Another end has nothing left to end.
+            if (own)
+            {
+                EXPECT_EQ(bracket.end(*own), bracket.name == std::string{"bypass"});
+            }
+            EXPECT_EQ(effect.Value(kBypass), 1.0);
+
+            if (then == Then::NextCall)
+                EXPECT_TRUE(ZarvoFX_SetParameter(*own, kVolume, 1));
+            else if (then == Then::Close)
+                own.reset();
+            else
+                Handle{};
+            ExpectBypassValue(0.0);
+        }
+    }
+}
+
+TEST(AHandle, KeepsItsOwnBypassAcrossItsOwnSmoothings)
+{
+    const CleanProductKeys keys;
+    const EffectProcess effect{{.samplePresets = false, .doubleBuffering = false}};
+    const Handle fx;
+    ASSERT_TRUE(Register(fx, TestBank()));
+    ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+
+    const size_t received = effect.ValuesReceived(kBypass).size();
+    ASSERT_TRUE(ZarvoFX_SetBypassMode(fx, true));
+    EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 1, 1));
+    EXPECT_EQ(effect.Value(kBass), 30);
+    EXPECT_EQ(effect.Value(kBypass), 1.0);
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kBeginSmoothing));
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kBeginSmoothing));
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kEndSmoothing));
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kEndSmoothing));
+    const std::vector<double> values = effect.ValuesReceived(kBypass);
+    EXPECT_EQ(std::vector(values.begin() + static_cast<ptrdiff_t>(received), values.end()), std::vector{1.0});
+
+    EXPECT_TRUE(ZarvoFX_SetBypassMode(fx, false));
+    EXPECT_EQ(effect.Value(kBypass), 0.0);
+
+    // Smoothings nest too.
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kBeginSmoothing));
+    EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    EXPECT_EQ(effect.Value(kBypass), 1.0);
+    EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kEndSmoothing));
+    EXPECT_EQ(effect.Value(kBypass), 0.0);
+}
+
+constexpr char kStartEvent[] = "VexoStalledClientsTestStart";
+
+enum class Where
+{
+    Thread,
+    Process,
+};
+
+// Every message takes the effect 250 ms, which is in time.
+class ASlowEffect : public testing::TestWithParam<Where>
+{
+protected:
+    CleanProductKeys keys;
+    EffectProcess effect{{.samplePresets = false, .doubleBuffering = false, .delayMs = 250}};
+    Handle fx;
+    std::unique_ptr<OtherClient> other = GetParam() == Where::Thread ? std::unique_ptr<OtherClient>{new ClientThread}
+                                                                     : std::unique_ptr<OtherClient>{new ClientProcess};
+    NamedEvent start{kStartEvent};
+};
+
+TEST_P(ASlowEffect, KeepsAClientWaitingForNoMoreThanOneMessageOfAnotherClientsActivation)
+{
+    ASSERT_TRUE(Register(fx, TestBank()));
+    ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+
+    other->Arm(kStartEvent, "activate 1 1");
+    SetEvent(start.Get());
+    Sleep(60);
+    bool answer = false;
+    // At most one message of the other client's to wait for, and one of its own.
+    EXPECT_LT(Duration([&] { answer = ZarvoFX_SetParameter(fx, kVolume, 7); }), 800ms);
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(other->Finish());
+
+    EXPECT_EQ(effect.Value(kVolume), 7);
+    EXPECT_EQ(Running(fx, kVolume), 7);
+    EXPECT_EQ(effect.Value(kBass), 30);
+    EXPECT_EQ(effect.Value(kBypass), 0.0);
+    EXPECT_EQ(GetRawValue(kGeneral, "ActiveOutputMode"), RawValue::Dword(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(InOneProcess, ASlowEffect, testing::Values(Where::Thread));
+INSTANTIATE_TEST_SUITE_P(InTwoProcesses, ASlowEffect, testing::Values(Where::Process));
+
+} // namespace
