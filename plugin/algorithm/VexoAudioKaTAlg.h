@@ -297,7 +297,8 @@ private:
     void* m_hostContext = nullptr;
     ZCWindow::HostCallback m_hostCallback = nullptr;
     bool m_connected = false;
-    // Set before the first connection, in the order of their last changes.
+    // Set before the first connection, in the order in which they came. A setting appears again only where a choice
+    // of a sound mode lies between.
     std::vector<std::pair<uint32_t, double>> m_restoredValues;
     bool m_guiActivated = false;
     std::optional<uint32_t> m_languageId;
