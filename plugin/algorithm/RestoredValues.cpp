@@ -64,6 +64,6 @@ void CVexoAudioKaTAlg::WriteRestoredValues()
     if (m_restoredValues.empty())
         return;
     for (const auto& [parameter, value] : std::exchange(m_restoredValues, {}))
-        ApplyParamAction(parameter, value);
+        ApplyParamAction(parameter, value, ChangeOrigin::Restored);
     PullTypeParameters();
 }

@@ -149,6 +149,13 @@ private:
         Defaults
     };
 
+    // What a host restored before the first connection was decided then: it asks the user nothing when it is written.
+    enum class ChangeOrigin
+    {
+        Now,
+        Restored
+    };
+
     enum class WindowRequest
     {
         None,
@@ -211,9 +218,9 @@ private:
     void WriteRestoredValues();
 
     // ParameterActions.cpp
-    bool ApplyParamAction(uint32_t parameter, double value);
+    bool ApplyParamAction(uint32_t parameter, double value, ChangeOrigin origin);
     void WriteToEffect(uint32_t parameter, double value, Mode mode);
-    void ApplyMasterSwitch(double bypass);
+    void ApplyMasterSwitch(double bypass, ChangeOrigin origin);
     std::optional<std::wstring> FindDeviceMessage();
     void RestoreFactorySettings();
     void PullMappedParameters(ValueSource source);

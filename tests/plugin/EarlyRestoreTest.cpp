@@ -300,4 +300,40 @@ TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
     }
 }
 
+// What a host restores was decided before, so it asks nothing; the panel shows the device as at any open.
+TEST_F(EarlyRestore, ARestoredMasterSwitchShowsNoBoxAndALaterChangeDoes)
+{
+    const ScratchRegistry registry;
+    speakers.SetEffectsDisabled(true);
+
+    using Restore = RestoringHost::Restore;
+    const std::pair<const char*, Restore> restores[] = {
+        {"its state",
+         [](const PluginLibrary& library, PluginInstance* instance) {
+             BUFFER_HEADER* buffers = nullptr;
+             EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_VEXOAUDIO_ACTIVE, 0, &buffers), kNoErr);
+         }},
+        {"its control",
+         [](const PluginLibrary& library, PluginInstance* instance) {
+             EXPECT_EQ(library.Find<decltype(ZP_SetControllerValue)>("ZP_SetControllerValue")(
+                           instance, ControllerOf(instance, PARAM_VEXOAUDIO_ACTIVE), 0.0),
+                       kNoErr);
+         }},
+    };
+    for (const auto& [name, restore] : restores)
+    {
+        SCOPED_TRACE(name);
+        const BoxAnswerer answerer;
+        RestoringHost host{RestorePoint::AfterSetWindow, restore};
+        ASSERT_EQ(host.Activate(), kNoErr);
+        EXPECT_EQ(answerer.Count(), 0u) << "the activation showed a box";
+        EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+
+        EXPECT_EQ(CALL_ENTRY(host, ZP_SetControllerValue, ControllerOf(host.Instance(), PARAM_VEXOAUDIO_ACTIVE), 0.0),
+                  kNoErr);
+        EXPECT_EQ(answerer.Count(), 1u) << "a change after the activation tells why the effects cannot run";
+        EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+    }
+}
+
 } // namespace
