@@ -48,7 +48,7 @@ long CVexoAudioKaTAlg::HandleParamChange(long index)
             OnBandChanged(parameter);
         if (!m_connected && ReachesEffect(parameter))
             KeepForEffect(parameter);
-        else if (ApplyParamAction(parameter, ValueOf(parameter)))
+        else if (ApplyParamAction(parameter, ValueOf(parameter), ChangeOrigin::Now))
             PullMappedParameters(ValueSource::Current);
     }
     return kNoErr;
@@ -56,7 +56,7 @@ long CVexoAudioKaTAlg::HandleParamChange(long index)
 
 // Answers whether the effect's values are to be pulled into the panel afterwards. A case that breaks goes on to the
 // write; one that returns has neither the write nor the pull.
-bool CVexoAudioKaTAlg::ApplyParamAction(uint32_t parameter, double value)
+bool CVexoAudioKaTAlg::ApplyParamAction(uint32_t parameter, double value, ChangeOrigin origin)
 {
     const Mode mode = GetEffectiveMode();
 
@@ -69,7 +69,7 @@ bool CVexoAudioKaTAlg::ApplyParamAction(uint32_t parameter, double value)
         LaunchControlPanel(CodecVendor::Gedro, LaunchMode::ControlProgram, false);
         return false;
     case PARAM_VEXOAUDIO_ACTIVE:
-        ApplyMasterSwitch(value);
+        ApplyMasterSwitch(value, origin);
         return false;
     case PARAM_LABEL_SPEAKERS:
         if (!SelectSoundMode(ToWholeNumber(value)))
@@ -119,8 +119,9 @@ void CVexoAudioKaTAlg::WriteToEffect(uint32_t parameter, double value, Mode mode
         ZarvoFX_Preset_SetParameter(m_mainEffect.Get(), id, value, mode.output, mode.sound);
 }
 
-// The switch works through the type bits of every mode; the effect's own bypass parameter is never written.
-void CVexoAudioKaTAlg::ApplyMasterSwitch(double bypass)
+// The switch works through the type bits of every mode; the effect's own bypass parameter is never written. Where the
+// device cannot run the effects they stay bypassed, and only a change made now says why.
+void CVexoAudioKaTAlg::ApplyMasterSwitch(double bypass, ChangeOrigin origin)
 {
     const std::optional<std::wstring> message = FindDeviceMessage();
     if (!message)
@@ -131,7 +132,7 @@ void CVexoAudioKaTAlg::ApplyMasterSwitch(double bypass)
     }
     else if (bypass != 1.0)
     {
-        if (!message->empty())
+        if (!message->empty() && origin == ChangeOrigin::Now)
             ShowMessageBox(*message, MB_ICONINFORMATION);
         ShowChoice(PARAM_VEXOAUDIO_ACTIVE, 1.0);
     }

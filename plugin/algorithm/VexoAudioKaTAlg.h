@@ -149,6 +149,13 @@ private:
         Defaults
     };
 
+    // What a host restored before the first connection was decided then: it asks the user nothing when it is written.
+    enum class ChangeOrigin
+    {
+        Now,
+        Restored
+    };
+
     enum class WindowRequest
     {
         None,
@@ -211,9 +218,9 @@ private:
     void WriteRestoredValues();
 
     // ParameterActions.cpp
-    bool ApplyParamAction(uint32_t parameter, double value);
+    bool ApplyParamAction(uint32_t parameter, double value, ChangeOrigin origin);
     void WriteToEffect(uint32_t parameter, double value, Mode mode);
-    void ApplyMasterSwitch(double bypass);
+    void ApplyMasterSwitch(double bypass, ChangeOrigin origin);
     std::optional<std::wstring> FindDeviceMessage();
     void RestoreFactorySettings();
     void PullMappedParameters(ValueSource source);
@@ -297,7 +304,8 @@ private:
     void* m_hostContext = nullptr;
     ZCWindow::HostCallback m_hostCallback = nullptr;
     bool m_connected = false;
-    // Set before the first connection, in the order of their last changes.
+    // Set before the first connection, in the order in which they came. A setting appears again only where a choice
+    // of a sound mode lies between.
     std::vector<std::pair<uint32_t, double>> m_restoredValues;
     bool m_guiActivated = false;
     std::optional<uint32_t> m_languageId;

@@ -247,4 +247,93 @@ TEST_F(EarlyRestore, SwitchesWaitForTheActivationAndTheFactoryResetIsRefused)
     EXPECT_EQ(answerer.Count(), 1u) << "once connected, the reset asks";
 }
 
+// A host that sends its saved states twice, or the sound mode again, and one that sets a switch in each of two modes.
+TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
+{
+    struct Bass
+    {
+        double before;
+        double after;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<uint32_t, long>> states;
+        Bass mode0;
+        Bass mode2;
+    };
+    const Case cases[] = {
+        {"sent twice",
+         {{PARAM_LABEL_SPEAKERS, 2},
+          {PARAM_BASS_ACTIVE, 0},
+          {PARAM_LABEL_SPEAKERS, 2},
+          {PARAM_BASS_ACTIVE, 0},
+          {PARAM_LABEL_SPEAKERS, 2}},
+         {1, 1},
+         {1, 0}},
+        {"one in each mode",
+         {{PARAM_BASS_ACTIVE, 0}, {PARAM_LABEL_SPEAKERS, 2}, {PARAM_BASS_ACTIVE, 1}},
+         {1, 0},
+         {0, 1}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(otherClient.Get(), 0, 0));
+        ZarvoFX_Preset_SetParameter(otherClient.Get(), VAAP_VEXO_BASS_ACTIVE, test.mode0.before, 0, 0);
+        ZarvoFX_Preset_SetParameter(otherClient.Get(), VAAP_VEXO_BASS_ACTIVE, test.mode2.before, 0, 2);
+
+        RestoringHost host{RestorePoint::AfterSetWindow, [&](const PluginLibrary& library, PluginInstance* instance) {
+                               BUFFER_HEADER* buffers = nullptr;
+                               for (const auto& [parameter, state] : test.states)
+                                   EXPECT_EQ(library.ZP_UpdatePar(instance, parameter, state, &buffers), kNoErr);
+                           }};
+        ASSERT_EQ(host.Activate(), kNoErr);
+        int32_t output = -1;
+        int32_t sound = -1;
+        EXPECT_TRUE(ZarvoFX_Preset_GetActive(otherClient.Get(), &output, &sound));
+        EXPECT_EQ(sound, 2);
+        ExpectEverywhere(VAAP_VEXO_BASS_ACTIVE, test.mode2.after, ModeKey(0, 2));
+        EXPECT_EQ(GetRawValue(ModeKey(0, 0), "Param6"), RawValue::Double(test.mode0.after));
+        EXPECT_EQ(host.Value(PARAM_LABEL_SPEAKERS), 2);
+        EXPECT_EQ(host.Value(PARAM_BASS_ACTIVE), test.mode2.after);
+    }
+}
+
+// What a host restores was decided before, so it asks nothing; the panel shows the device as at any open.
+TEST_F(EarlyRestore, ARestoredMasterSwitchShowsNoBoxAndALaterChangeDoes)
+{
+    const ScratchRegistry registry;
+    speakers.SetEffectsDisabled(true);
+
+    using Restore = RestoringHost::Restore;
+    const std::pair<const char*, Restore> restores[] = {
+        {"its state",
+         [](const PluginLibrary& library, PluginInstance* instance) {
+             BUFFER_HEADER* buffers = nullptr;
+             EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_VEXOAUDIO_ACTIVE, 0, &buffers), kNoErr);
+         }},
+        {"its control",
+         [](const PluginLibrary& library, PluginInstance* instance) {
+             EXPECT_EQ(library.Find<decltype(ZP_SetControllerValue)>("ZP_SetControllerValue")(
+                           instance, ControllerOf(instance, PARAM_VEXOAUDIO_ACTIVE), 0.0),
+                       kNoErr);
+         }},
+    };
+    for (const auto& [name, restore] : restores)
+    {
+        SCOPED_TRACE(name);
+        const BoxAnswerer answerer;
+        RestoringHost host{RestorePoint::AfterSetWindow, restore};
+        ASSERT_EQ(host.Activate(), kNoErr);
+        EXPECT_EQ(answerer.Count(), 0u) << "the activation showed a box";
+        EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+
+        EXPECT_EQ(CALL_ENTRY(host, ZP_SetControllerValue, ControllerOf(host.Instance(), PARAM_VEXOAUDIO_ACTIVE), 0.0),
+                  kNoErr);
+        EXPECT_EQ(answerer.Count(), 1u) << "a change after the activation tells why the effects cannot run";
+        EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
+    }
+}
+
 } // namespace
