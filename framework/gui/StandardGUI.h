@@ -79,7 +79,7 @@ public:
     // Ends a drag, drops a typed text and hides the focus ring. The GUI goes on painting.
     virtual void DeactivateWindow();
     virtual void SetWindow(ZCWindow& window);
-    // Both say where in the window the GUI lies.
+    // Both say where in the window the GUI lies. What a move uncovers is filled with the layout's background.
     virtual void InitHatch(const ZURect<short>& hatch);
     virtual void MoveHatch(const ZCPoint<short>& origin);
     virtual void DoIdle();

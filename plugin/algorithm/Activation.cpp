@@ -16,7 +16,8 @@ namespace
 constexpr UINT kTimerIntervalMs = 1000;
 constexpr std::size_t kMaxEndpointIdLength = 260;
 
-// The host names the endpoint by its id, or by the number of its slot in the list.
+// The host names the endpoint by its id, or by the number of its slot in the list. An id that it kept for a device that
+// has gone since names none.
 std::string EndpointNamedBy(const char* hostText, const CEndpointIDStringList& endpoints)
 {
     if (!hostText)
@@ -29,7 +30,13 @@ std::string EndpointNamedBy(const char* hostText, const CEndpointIDStringList& e
         id = text;
     else if (std::from_chars(text.data(), text.data() + text.size(), slot).ec == std::errc{})
         id = endpoints.GetAt(slot);
-    return id.size() <= kMaxEndpointIdLength ? id : std::string{};
+    if (id.size() > kMaxEndpointIdLength)
+        return {};
+
+    // The list keeps only endpoints that exist, so only an id from outside it has to be looked up.
+    if (!id.empty() && endpoints.Find(id) == CEndpointIDStringList::kNotListed && !EndpointExists(id))
+        return {};
+    return id;
 }
 
 ZARVOFX OpenEffect(EAPOType type, const std::string& endpointId)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -398,11 +399,19 @@ TEST_F(PanelControls, TheHostNamesTheEndpointByIdOrBySlot)
         panel.Click(PARAM_BASS_ACTIVE);
         EXPECT_EQ(GetRawValue(streamKey, "Param6"), RawValue::Double(endpoint == "1"));
     }
-    for (const std::string& endpoint : {std::string{"7"}, std::string{"dock"}, dock.id + std::string(260, ' ')})
+
+    // What names no endpoint gives the default one, and its format shows it: six channels disable the panel, and stereo
+    // enables it, where a device that has gone would leave it disabled.
+    ScriptedDevice& removed = audio.AddDevice();
+    audio.RemoveDevice(removed);
+    const std::pair<std::string, WORD> others[] = {
+        {"7", 6}, {"dock", 6}, {dock.id + std::string(260, ' '), 6}, {removed.id, 2}};
+    for (const auto& [endpoint, channels] : others)
     {
+        speakers.SetMixFormat(channels, 48000, 16);
         TestPanel panel{{.guiCode = "TMAA", .endpoint = endpoint}};
-        EXPECT_EQ(panel.SoundModeLabel(), "Music");
-        EXPECT_TRUE(panel.Control(PARAM_BASS_ACTIVE).IsDisabled()) << "the default endpoint has six channels";
+        EXPECT_EQ(panel.SoundModeLabel(), "Music") << endpoint;
+        EXPECT_EQ(panel.Control(PARAM_BASS_ACTIVE).IsDisabled(), channels == 6) << endpoint;
     }
 }
 

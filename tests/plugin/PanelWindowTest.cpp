@@ -4,6 +4,7 @@
 #include "Platform/Vista/Shared/ipc/MeterIPC.h"
 #include "Platform/Win32/Handles.h"
 #include "framework/controls/Slider.h"
+#include "framework/graphics/GraphicManager.h"
 #include "framework/gui/StandardGUI.h"
 #include "tests/plugin/system/LaunchWitness.h"
 #include "tests/support/HeldMouseButton.h"
@@ -14,6 +15,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -169,14 +171,16 @@ TEST_F(PanelWindow, TheStripTheControlsAndTheSpeechTooltipLieWhereThePanelIsDraw
     EXPECT_EQ(RegionTooltipText(panel.Window(), inWindow(first, speech)), speechText);
 }
 
-// Covers the whole window in a colour that the panel does not have, as another window passing over it would leave it.
-void PaintOver(HWND window)
+// Covers an area of the window, by default all of it, in a colour that the panel does not have, as another window
+// passing over it would leave it. Nothing tells the window.
+void PaintOver(HWND window, std::optional<RECT> area = {})
 {
     RECT client{};
     GetClientRect(window, &client);
+    const RECT covered = area.value_or(client);
     const WindowDC context{window};
     const UniqueGdiObject<HBRUSH> brush{CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
-    FillRect(context.Get(), &client, brush.Get());
+    FillRect(context.Get(), &covered, brush.Get());
 }
 
 // Wherever the host puts the panel, it paints, its window beside it too, keeps the pointer's hover, drags the host's
@@ -199,12 +203,13 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         {"further in", {40, 30}, {}, {{0, 0, 840, 30}, {0, 30, 40, 594}}},
         {"further in than its own size", {820, 40}, {}, {{0, 0, 1620, 40}, {0, 40, 820, 604}}},
         {"moved more than half out to the left", {0, 0}, ZCPoint<short>{-480, 0}, {{320, 0, 800, 564}}},
+        {"moved back to the window's corner", {40, 30}, ZCPoint<short>{0, 0}, {{800, 0, 840, 594}, {0, 564, 840, 594}}},
     };
+    // The effect's meter levels never stand still, and an idle call with nothing changed paints nothing.
+    effect.Stop();
     for (const auto& [where, origin, movedTo, beside] : cases)
     {
         TestPanel panel{{.guiCode = "TMAA", .origin = origin}};
-        if (movedTo)
-            CALL_ENTRY(panel, ZP_MoveHatch, &*movedTo);
         const ZCPoint<short> at = movedTo.value_or(origin);
         const auto inWindow = [&](POINT inPanel) { return POINT{at.x + inPanel.x, at.y + inPanel.y}; };
         const auto shown = [&](POINT inPanel) {
@@ -219,14 +224,32 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         const auto allGround = [&](const RECT& band) {
             return groundBeside(band) == (band.right - band.left) * (band.bottom - band.top);
         };
+        const auto expectAllGround = [&](const char* when) {
+            for (const RECT& band : beside)
+                EXPECT_TRUE(allGround(band)) << where << ", " << when << ": " << groundBeside(band) << " pixels at "
+                                             << band.left << "," << band.top;
+        };
+
+        // With the window painted and nothing invalidated, the move alone paints over what the panel leaves.
+        if (movedTo)
+        {
+            ASSERT_TRUE(panel.WaitUntil([&] { return !GetUpdateRect(panel.Window(), nullptr, FALSE); })) << where;
+            const RECT before{origin.x, origin.y, origin.x + 800, origin.y + 564};
+            PaintOver(panel.Window(), before);
+            CALL_ENTRY(panel, ZP_MoveHatch, &*movedTo);
+            panel.Host().Idle();
+            expectAllGround("after the move");
+            const uint64_t painted = panel.Instance()->gui->GetGM()->GetPaintedPixels();
+            panel.Host().Idle();
+            EXPECT_EQ(panel.Instance()->gui->GetGM()->GetPaintedPixels() - painted, 0u) << where;
+        }
+
         PaintOver(panel.Window());
         InvalidateRect(panel.Window(), nullptr, FALSE);
         EXPECT_TRUE(panel.WaitUntil([&, &bands = beside] {
             return shown(closeCorner) == kStrip && shown(farCorner) == kGround && std::ranges::all_of(bands, allGround);
         })) << where;
-        for (const RECT& band : beside)
-            EXPECT_TRUE(allGround(band)) << where << ": " << groundBeside(band) << " pixels at " << band.left << ","
-                                         << band.top;
+        expectAllGround("after an invalidation");
 
         // The system's pointer, so that the window is not told that it left.
         SendPointer(0, OnScreen(panel.Window(), inWindow(panel.CentreOf(close))));

@@ -125,6 +125,10 @@ TEST_F(Gui, PaintsOnlyWhatChanged)
     // What lies beside the GUI in its window of 240 x 240 is filled with the background, once.
     EXPECT_EQ(PixelsPaintedBy([this] { gui->SetRefresh(MakeRect(190, 190, 80, 80)); }), 50u * 50);
     EXPECT_EQ(PixelsPaintedBy([] {}), 0u);
+    // A move fills what the GUI leaves as well; one to the same place leaves nothing.
+    EXPECT_EQ(PixelsPaintedBy([this] { gui->MoveHatch(MakePoint(20, 20)); }), 200u * 200 + 200 * 20 + 20 * 180);
+    EXPECT_EQ(PixelsPaintedBy([this] { gui->MoveHatch(MakePoint(20, 20)); }), 200u * 200);
+    EXPECT_EQ(PixelsPaintedBy([] {}), 0u);
 }
 
 TEST_F(Gui, PaintsInPiecesWhatItWouldPaintWhole)
