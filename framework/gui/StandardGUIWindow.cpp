@@ -26,10 +26,10 @@ void CStandardGUI_X::InitHatch(const ZURect<short>& hatch)
 
 void CStandardGUI_X::MoveHatch(const ZCPoint<short>& origin)
 {
-    const ZURect<short> left = GUIToWindow(m_rect);
+    const ZURect<short> vacated = GUIToWindow(m_rect);
     m_origin = origin;
     // What the GUI no longer covers is beside it now, and still shows the GUI as it was.
-    SetRefresh(left);
+    SetRefresh(vacated);
     SetRefresh();
 }
 
