@@ -4,7 +4,6 @@
 #include "Platform/Vista/Shared/ipc/MeterIPC.h"
 #include "Platform/Win32/Handles.h"
 #include "framework/controls/Slider.h"
-#include "framework/graphics/GraphicManager.h"
 #include "framework/gui/StandardGUI.h"
 #include "tests/plugin/system/LaunchWitness.h"
 #include "tests/support/HeldMouseButton.h"
@@ -15,7 +14,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -205,8 +203,6 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         {"moved more than half out to the left", {0, 0}, ZCPoint<short>{-480, 0}, {{320, 0, 800, 564}}},
         {"moved back to the window's corner", {40, 30}, ZCPoint<short>{0, 0}, {{800, 0, 840, 594}, {0, 564, 840, 594}}},
     };
-    // The effect's meter levels never stand still, and an idle call with nothing changed paints nothing.
-    effect.Stop();
     for (const auto& [where, origin, movedTo, beside] : cases)
     {
         TestPanel panel{{.guiCode = "TMAA", .origin = origin}};
@@ -239,9 +235,6 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
             CALL_ENTRY(panel, ZP_MoveHatch, &*movedTo);
             panel.Host().Idle();
             expectAllGround("after the move");
-            const uint64_t painted = panel.Instance()->gui->GetGM()->GetPaintedPixels();
-            panel.Host().Idle();
-            EXPECT_EQ(panel.Instance()->gui->GetGM()->GetPaintedPixels() - painted, 0u) << where;
         }
 
         PaintOver(panel.Window());

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <mutex>
 
 namespace
 {
@@ -43,18 +41,6 @@ bool IsAlive(const BypassHolder& holder)
 bool IsOwn(const BypassHolder& holder)
 {
     return holder.processId == GetCurrentProcessId() && holder.processStart == OwnStart();
-}
-
-struct OwedEnds
-{
-    std::mutex lock;
-    std::map<std::string, uint32_t> byEffect;
-};
-
-OwedEnds& Owed()
-{
-    static OwedEnds owed;
-    return owed;
 }
 
 } // namespace
@@ -108,31 +94,19 @@ void BypassBrackets::Open()
 
 void BypassBrackets::Close()
 {
-    const auto own = std::ranges::find_if(m_holders, IsOwn);
-    if (own != m_holders.end() && --own->brackets == 0)
-        m_holders.erase(own);
+    Close(ThisProcess());
 }
 
-void OweBracketEnds(const std::string& effect, uint32_t count)
+void BypassBrackets::Close(const BypassHolder& holder)
 {
-    if (count == 0)
-        return;
-    OwedEnds& owed = Owed();
-    const std::scoped_lock lock{owed.lock};
-    owed.byEffect[effect] += count;
+    const auto named = std::ranges::find_if(m_holders, [&](const BypassHolder& each) {
+        return each.processId == holder.processId && each.processStart == holder.processStart;
+    });
+    if (named != m_holders.end() && --named->brackets == 0)
+        m_holders.erase(named);
 }
 
-bool OwesBracketEnds(const std::string& effect)
+BypassHolder BypassBrackets::ThisProcess()
 {
-    OwedEnds& owed = Owed();
-    const std::scoped_lock lock{owed.lock};
-    return owed.byEffect.contains(effect);
-}
-
-uint32_t TakeOwedBracketEnds(const std::string& effect)
-{
-    OwedEnds& owed = Owed();
-    const std::scoped_lock lock{owed.lock};
-    const auto node = owed.byEffect.extract(effect);
-    return node ? node.mapped() : 0;
+    return {.processId = GetCurrentProcessId(), .processStart = OwnStart()};
 }

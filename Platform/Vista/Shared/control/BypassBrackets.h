@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // The registry value, REG_BINARY: this header, then one holder for each process that has brackets open.
@@ -49,17 +48,14 @@ public:
     // For this process.
     void Open();
     void Close();
+    // For the process that `holder` names; its count of brackets is not looked at.
+    void Close(const BypassHolder& holder);
+
+    // This process, with no brackets.
+    static BypassHolder ThisProcess();
 
 private:
     bool m_existed = false;
     BypassRecordHeader m_header;
     std::vector<BypassHolder> m_holders;
 };
-
-// The ends of this process's brackets that could not be made when they were asked for, because the channel's lock could
-// not be had, by the effect whose record they belong to. The next step of any handle of the process on that effect
-// makes them. Any thread may call these.
-void OweBracketEnds(const std::string& effect, uint32_t count);
-bool OwesBracketEnds(const std::string& effect);
-// Hands them over to the caller, who makes them or owes them again.
-uint32_t TakeOwedBracketEnds(const std::string& effect);

@@ -49,6 +49,7 @@ bool CopyName(const std::basic_string<Char>& name, Char* buffer, uint32_t capaci
 
 bool CZarvoFXImpl::Preset_RegisterMem(const uint8_t* blob, uint32_t size, const char* name, uint32_t mode)
 {
+    const Call call{*this};
     CVexoAudioPresetSet presets;
     if (mode == kReuseRegisteredPresets)
     {
@@ -72,7 +73,8 @@ bool CZarvoFXImpl::Preset_RegisterMem(const uint8_t* blob, uint32_t size, const 
         for (const SoundMode sound : sounds)
             Preset_RevertToDefault(output, sound);
     }
-    return true;
+    // The presets are stored all the same.
+    return !m_waitedInVain;
 }
 
 bool CZarvoFXImpl::Preset_RegisterFile(const char* path, const char* name, uint32_t mode)

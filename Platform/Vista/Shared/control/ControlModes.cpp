@@ -23,6 +23,7 @@ bool ReadMode(const CVexoAudioRegistryPreset& key, const char* valueName, int32_
 // and the running values that another client finds afterwards are of one mode, and nobody waits for the smoothing.
 bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
 {
+    const Call call{*this};
     ReadActiveModes();
     if (output == kActiveMode)
         output = m_active.output;
@@ -62,11 +63,11 @@ bool CZarvoFXImpl::ActivateMode(Mode mode)
     }
 
     // The effect hears of the new mode only from its values, so the smoothing can begin after the store. Behind a
-    // client that keeps the lock there is neither a smoothing nor a second wait.
+    // client that keeps the lock there is none.
     const bool smoothed = held && smooth && SetDoubleBufferingMode(kBeginSmoothing, 0);
-    held &= ApplyActivePreset(false, held);
+    held &= ApplyActivePreset(false);
     if (smoothed)
-        SetDoubleBufferingMode(kEndSmoothing, 0);
+        held &= SetDoubleBufferingMode(kEndSmoothing, 0);
     return held;
 }
 
@@ -96,6 +97,7 @@ bool CZarvoFXImpl::Preset_SetSoundMode(int32_t sound, int32_t output)
 // One step, so that no activation by another client comes between the look at the active mode and the send.
 bool CZarvoFXImpl::Preset_SetParameter(uint32_t id, double value, int32_t output, int32_t sound)
 {
+    const Call call{*this};
     const Step step{*this, ConnectEffect()};
     bool stored = false;
     for (const Mode mode : SelectModes(output, sound))
@@ -138,6 +140,7 @@ bool CZarvoFXImpl::Preset_GetProperty(uint32_t id, uint8_t* data, uint32_t capac
 // activation.
 bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
 {
+    const Call call{*this};
     bool held = false;
     bool active = false;
     {
@@ -156,12 +159,13 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
         active = mode == m_active;
     }
     if (active)
-        held &= ApplyActivePreset(true, held);
+        held &= ApplyActivePreset(true);
     return held;
 }
 
 bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
 {
+    const Call call{*this};
     bool all = true;
     bool active = false;
     {
@@ -180,12 +184,13 @@ bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
         }
     }
     if (active)
-        all &= ApplyActivePreset(false, all);
+        all &= ApplyActivePreset(false);
     return all;
 }
 
 bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits)
 {
+    const Call call{*this};
     bool all = true;
     bool active = false;
     {
@@ -205,7 +210,7 @@ bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setB
         }
     }
     if (active)
-        all &= ApplyActivePreset(false, all);
+        all &= ApplyActivePreset(false);
     return all;
 }
 
@@ -340,13 +345,13 @@ CVexoAudioPreset CZarvoFXImpl::ActiveSubPresets()
 // Sends the catalogue's parameters that differ from the running values, or all of them when forced. Each message reads
 // the mode that is active as it goes out, so that an activation by another client meanwhile leaves the effect with the
 // values of the mode that the registry names; that activation sends whatever ours has changed.
-bool CZarvoFXImpl::ApplyActivePreset(bool force, bool wait)
+bool CZarvoFXImpl::ApplyActivePreset(bool force)
 {
     const bool connected = ConnectEffect();
     std::vector<uint32_t> ids;
     bool held = false;
     {
-        const Step step{*this, connected, wait};
+        const Step step{*this, connected};
         held = static_cast<bool>(step);
         ReadActiveModes();
         std::vector<uint32_t> catalogue;
@@ -371,7 +376,7 @@ bool CZarvoFXImpl::ApplyActivePreset(bool force, bool wait)
             ReadActiveModes();
             return ActiveValuesOf(std::span{ids}.subspan(first, count));
         };
-        held &= StoreAndSendInSteps(connected, static_cast<uint32_t>(ids.size()), read, held).held;
+        held &= StoreAndSendInSteps(connected, static_cast<uint32_t>(ids.size()), read).held;
     }
     SignalBothChanges();
     return held;

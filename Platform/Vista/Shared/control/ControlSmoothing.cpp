@@ -2,8 +2,6 @@
 // begins and ends, and any other is bypassed for the time.
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
-#include "Platform/Common/Text.h"
-#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/trace/Trace.h"
 
 namespace
@@ -19,27 +17,33 @@ constexpr DWORD kLeaveBypassMs = 30;
 // last one to end restores the value from before the first, or the one that a caller set meanwhile.
 bool CZarvoFXImpl::SetBypassMode(bool on)
 {
-    if (on == m_bypassOn)
-        return true;
-    if (on)
+    const Call call{*this};
+    if (on != m_bypassOn)
     {
-        m_bypassOn = OpenBracket();
-        return m_bypassOn;
+        m_bypassOn = on && OpenBracket();
+        return on ? m_bypassOn : CloseBracket();
     }
-    m_bypassOn = false;
-    return CloseBracket();
+    // An end asked for again makes the ends that are owed, if it can.
+    if (!on && Owed().ThisProcessOwes())
+    {
+        const Step making{*this, ConnectEffect()};
+        return !Owed().ThisProcessOwes();
+    }
+    return true;
 }
 
-bool CZarvoFXImpl::OpenBracket(bool wait)
+bool CZarvoFXImpl::OpenBracket()
 {
-    const Step step{*this, ConnectEffect(), wait};
+    const Step step{*this, ConnectEffect(), Step::OwedEndsMade::ByCaller};
     if (!step || !m_channel.CanWrite())
         return false;
 
     // Whoever reads without the lock finds the value that is to come back: the record goes first into the registry,
-    // and last out of it.
+    // and last out of it. Ends that are owed are made in the same change, so that the effect stays bypassed throughout
+    // when they were holding it.
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool first = !brackets.IsOpen();
+    MakeOwedEnds(brackets, step);
     // A record that ended processes left still holds the value from before their brackets.
     if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
         brackets.SetValueBefore(value);
@@ -50,86 +54,112 @@ bool CZarvoFXImpl::OpenBracket(bool wait)
     return true;
 }
 
-bool CZarvoFXImpl::CloseBracket(bool wait)
+bool CZarvoFXImpl::CloseBracket()
 {
-    const Step step{*this, ConnectEffect(), wait};
+    const Step step{*this, ConnectEffect(), Step::OwedEndsMade::ByCaller};
     if (!step || !m_channel.CanWrite())
     {
-        OweBracketEnds(BracketsName(), 1);
+        Owed().Owe({.kind = OwedEndKind::BypassBracket});
         return false;
     }
-    SettleBrackets(step, 1);
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    brackets.Close();
+    MakeOwedEnds(brackets, step);
+    if (!brackets.Existed())
+        return true;
+    if (!brackets.IsOpen())
+        StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
+    brackets.Write(m_general);
     return true;
 }
 
-void CZarvoFXImpl::SettleBrackets(const Step& step, uint32_t ends)
+void CZarvoFXImpl::SettleBrackets(const Step& step)
 {
     BypassBrackets brackets = BypassBrackets::Read(m_general);
+    MakeOwedEnds(brackets, step);
     if (!brackets.Existed())
         return;
-    for (; ends != 0; --ends)
-        brackets.Close();
     if (!brackets.IsOpen())
         StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
     brackets.Write(m_general);
 }
 
-// Brackets that only ended processes had open would hold the effect in bypass for good. With no record there is nothing
-// to end, and no lock to wait for.
-void CZarvoFXImpl::EndLeftBrackets(bool connected)
+void CZarvoFXImpl::MakeOwedEnds(BypassBrackets& brackets, const Step& step)
 {
-    if (!BypassBrackets::Read(m_general).Existed())
-        return;
-    const Step step{*this, connected};
-    if (step && m_channel.CanWrite())
-        SettleBrackets(step, 0);
+    Owed().MakeAll([&](const BypassHolder& owner, const OwedEnd& end) {
+        if (end.kind == OwedEndKind::BypassBracket)
+        {
+            brackets.Close(owner);
+        }
+        else if (end.kind == OwedEndKind::Smoothing && step.CanSend())
+        {
+            SmoothingMessage message{.mode = end.mode, .value = end.value};
+            m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+        }
+    });
 }
 
-std::string CZarvoFXImpl::BracketsName() const
+// Brackets that only ended processes had open would hold the effect in bypass for good, and so would ends that are
+// owed. When there are neither, there is no lock to wait for.
+void CZarvoFXImpl::EndLeftBrackets(bool connected)
 {
-    return FormatText("%lu:%s", static_cast<unsigned long>(RegistryView()), m_paths.general.c_str());
+    if (!BypassBrackets::Read(m_general).Existed() && !Owed().AnyOwed())
+        return;
+    const Step step{*this, connected, Step::OwedEndsMade::ByCaller};
+    if (step && m_channel.CanWrite())
+        SettleBrackets(step);
+}
+
+OwedEnds CZarvoFXImpl::Owed() const
+{
+    return {m_paths.general, RegistryView()};
 }
 
 bool CZarvoFXImpl::SetDoubleBufferingMode(int32_t mode, int32_t value)
 {
+    const Call call{*this};
     if (!m_channel.CanWrite())
         return false;
-    const bool answered = ReadFeatures();
-    return mode == kBeginSmoothing ? BeginSmoothing(value, answered) : EndSmoothing(mode, value, answered);
+    ReadFeatures();
+    return mode == kBeginSmoothing ? BeginSmoothing(value) : EndSmoothing(mode, value);
 }
 
-bool CZarvoFXImpl::ReadFeatures()
+void CZarvoFXImpl::ReadFeatures()
 {
     if (m_features != 0)
-        return true;
+        return;
 
     VEXO_TRACE(kTraceDetail, "Reading Features");
+    const Step step{*this, true};
     FeaturesMessage message;
-    if (!m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
-        return false;
-    m_features = message.features;
-    VEXO_TRACE(kTraceDetail, "Features set to: %u", m_features);
-    return true;
+    if (step && m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
+    {
+        m_features = message.features;
+        VEXO_TRACE(kTraceDetail, "Features set to: %u", m_features);
+    }
 }
 
-// After a question that went unanswered, perhaps behind a client that keeps the lock, the bracket is not waited for.
-bool CZarvoFXImpl::BeginSmoothing(int32_t value, bool answered)
+bool CZarvoFXImpl::BeginSmoothing(int32_t value)
 {
-    if (SendSmoothing(kBeginSmoothing, value))
+    if (m_features & kFeatureDoubleBuffering)
     {
+        VEXO_TRACE(kTraceDetail, "Smoothing DB Set %d", value);
+        if (!SendSmoothing(kBeginSmoothing, value))
+            return false;
         m_smoothing.push(Smoothing::DoubleBuffering);
         return true;
     }
 
+    VEXO_TRACE(kTraceDetail, "Smoothing not DB");
     VEXO_TRACE(kTraceDetail, "Smoothing BP Begin");
-    if (!OpenBracket(answered))
+    if (!OpenBracket())
         return false;
     m_smoothing.push(Smoothing::Bypass);
     Sleep(kEnterBypassMs);
     return true;
 }
 
-bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value, bool answered)
+bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value)
 {
     if (m_smoothing.empty())
         return false;
@@ -137,7 +167,20 @@ bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value, bool answered)
     m_smoothing.pop();
 
     if (begun == Smoothing::DoubleBuffering)
-        return SendSmoothing(mode, value);
+    {
+        if (!(m_features & kFeatureDoubleBuffering))
+        {
+            VEXO_TRACE(kTraceDetail, "Smoothing not DB");
+            return false;
+        }
+        VEXO_TRACE(kTraceDetail, "Smoothing DB Set %d", value);
+        if (SendSmoothing(mode, value))
+            return true;
+        Owed().Owe({.kind = OwedEndKind::Smoothing,
+                    .mode = static_cast<uint32_t>(mode),
+                    .value = static_cast<uint32_t>(value)});
+        return false;
+    }
     if (mode != kEndSmoothing)
     {
         // The effect stays bypassed, as by the caller's own bracket, which SetBypassMode(false) ends.
@@ -148,22 +191,17 @@ bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value, bool answered)
     }
 
     VEXO_TRACE(kTraceDetail, "Smoothing BP End");
-    if (!CloseBracket(answered))
+    if (!CloseBracket())
         return false;
     Sleep(kLeaveBypassMs);
     return true;
 }
 
-// Answers whether the effect double-buffers, and not whether it got the message.
 bool CZarvoFXImpl::SendSmoothing(int32_t mode, int32_t value)
 {
-    if (!(m_features & kFeatureDoubleBuffering))
-    {
-        VEXO_TRACE(kTraceDetail, "Smoothing not DB");
+    const Step step{*this, true};
+    if (!step)
         return false;
-    }
-
-    VEXO_TRACE(kTraceDetail, "Smoothing DB Set %d", value);
     SmoothingMessage message{.mode = static_cast<uint32_t>(mode), .value = static_cast<uint32_t>(value)};
     m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
     return true;

@@ -19,23 +19,36 @@ bool NamesAnEndpoint(std::span<const uint8_t> property)
 
 } // namespace
 
-CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, bool wait)
-    : m_lock{controller.m_channel.LockClients(wait ? kEffectTimeoutMs : 0)}, m_connected{connected}
+CZarvoFXImpl::Call::Call(CZarvoFXImpl& controller) : m_controller{controller}
 {
-    if (!m_lock)
-        return;
-    const std::string brackets = controller.BracketsName();
-    if (const uint32_t owed = TakeOwedBracketEnds(brackets); owed != 0)
+    if (m_controller.m_callDepth++ == 0)
+        m_controller.m_waitedInVain = false;
+}
+
+CZarvoFXImpl::Call::~Call()
+{
+    --m_controller.m_callDepth;
+}
+
+CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade owedEnds) : m_connected{connected}
+{
+    // So that this step still carries one message.
+    if (owedEnds == OwedEndsMade::Before && controller.Owed().ThisProcessOwes())
     {
-        if (controller.m_channel.CanWrite())
-            controller.SettleBrackets(*this, owed);
-        else
-            OweBracketEnds(brackets, owed);
+        const Step making{controller, connected, OwedEndsMade::ByCaller};
+        if (making && controller.m_channel.CanWrite())
+            controller.SettleBrackets(making);
     }
+    // Outside a call, as in the destructor, a step is a call of its own.
+    const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
+    m_lock.emplace(controller.m_channel, wait ? kEffectTimeoutMs : 0);
+    if (!*m_lock)
+        controller.m_waitedInVain = true;
 }
 
 bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
 {
+    const Call call{*this};
     const Step step{*this, ConnectEffect()};
     return SetRunningValue(step, id, value);
 }
@@ -70,7 +83,8 @@ bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, const Step& step)
 {
     m_general.SetParam(id, value);
     ParameterMessage message{.id = id, .value = value};
-    const bool sent = step.CanSend() && m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+    const std::optional<DWORD> timeout = SendTimeout(step);
+    const bool sent = timeout && m_channel.Send(*timeout, &message, sizeof message) && step;
     m_parameterChanged.Signal();
     return sent;
 }
@@ -111,6 +125,7 @@ std::vector<ParameterItem> CZarvoFXImpl::StoreItems(const Step& step, std::span<
 
 bool CZarvoFXImpl::SetParametersArray(const uint32_t* ids, const double* values, uint32_t count)
 {
+    const Call call{*this};
     return (count == 0 || (ids && values)) && SendParameterArray(ids, values, count, true);
 }
 
@@ -137,7 +152,7 @@ bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values,
             items.push_back({.id = ids[i], .value = values[i]});
         return items;
     };
-    const Outcome outcome = StoreAndSendInSteps(connected, count, read, true);
+    const Outcome outcome = StoreAndSendInSteps(connected, count, read);
     if (!connected)
         return false;
     if (notify)
@@ -146,9 +161,7 @@ bool CZarvoFXImpl::SendParameterArray(const uint32_t* ids, const double* values,
 }
 
 // Each message is a step with the values that it carries, so that no other client waits for more than one message.
-// After a step that could not be had, the rest is stored at once, and only a lock that is free is taken for it.
-CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read,
-                                                        bool wait)
+CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read)
 {
     // An external module takes its messages whatever becomes of them on the channel, which need not even be open.
     // So it is given them all, in a size that would fit the channel too.
@@ -160,10 +173,10 @@ CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t
     Outcome outcome{.delivered = connected && capacity != 0};
     for (uint32_t done = 0; done < count;)
     {
-        const Step step{*this, connected, wait};
-        if (!step)
-            outcome.held = wait = false;
-        const bool sending = step.CanSend() && (outcome.delivered || hasModule);
+        const Step step{*this, connected};
+        outcome.held &= static_cast<bool>(step);
+        const std::optional<DWORD> timeout = SendTimeout(step);
+        const bool sending = timeout && (outcome.delivered || hasModule);
         const uint32_t batch = sending ? std::min(ItemsPerMessage(capacity), count - done) : count - done;
 
         const std::vector<ParameterItem> items = StoreItems(step, read(done, batch));
@@ -173,7 +186,7 @@ CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t
 
         const uint32_t size = ParameterArraySize(static_cast<uint32_t>(items.size()));
         const bool sent =
-            m_channel.SendInPlace(kEffectTimeoutMs, size, [&](auto message) { WriteParameterArray(message, items); });
+            m_channel.SendInPlace(*timeout, size, [&](auto message) { WriteParameterArray(message, items); });
         outcome.delivered &= sent;
         VEXO_TRACE(kTraceMessageSizes, "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
                    done - 1, sent ? "TRUE" : "FALSE", 0, capacity, size, static_cast<int>(sizeof(ParameterItem)));
@@ -182,17 +195,30 @@ CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t
     return outcome;
 }
 
+// An external module is this handle's alone, so it is told even when the step was not had; the channel's part of such a
+// send then gives up at once.
+std::optional<DWORD> CZarvoFXImpl::SendTimeout(const Step& step) const
+{
+    if (step.CanSend())
+        return kEffectTimeoutMs;
+    if (step.IsConnected() && m_channel.BufferSize() != 0)
+        return 0;
+    return std::nullopt;
+}
+
 bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
 {
     if ((!data && size != 0) || !ChunkFits(size, kEffectChannelViewSize))
         return false;
+    const Call call{*this};
     const Step step{*this, ConnectEffect()};
     if (!m_channel.CanWrite())
         return false;
 
     m_general.SetChunk(id, data, size);
     const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
-    return step.CanSend() && m_channel.SendInPlace(kEffectTimeoutMs, ChunkMessageSize(size), write);
+    const std::optional<DWORD> timeout = SendTimeout(step);
+    return timeout && m_channel.SendInPlace(*timeout, ChunkMessageSize(size), write) && step;
 }
 
 bool CZarvoFXImpl::GetChunk(uint32_t id, uint8_t* data, uint32_t* size)
@@ -226,8 +252,10 @@ bool CZarvoFXImpl::GetProperty(uint32_t id, uint8_t* data, uint32_t capacity, ui
 
 bool CZarvoFXImpl::GetCounters(uint32_t* first, uint32_t* second, uint32_t* third, uint32_t* fourth)
 {
+    const Call call{*this};
+    const Step step{*this, true};
     CountersMessage message;
-    if (!m_channel.CanWrite() || !m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
+    if (!step || !m_channel.CanWrite() || !m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
         return false;
 
     uint32_t* const outputs[] = {first, second, third, fourth};

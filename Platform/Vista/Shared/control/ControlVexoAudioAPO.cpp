@@ -2,7 +2,6 @@
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
 #include "Platform/Common/Text.h"
-#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/control/StreamName.h"
 #include "Platform/Vista/Shared/endpoints/EndpointSelection.h"
 #include "Platform/Vista/Shared/registry/ProcessingModes.h"
@@ -31,6 +30,7 @@ CZarvoFXImpl::~CZarvoFXImpl()
 
 bool CZarvoFXImpl::Initialize(const char* name, uint32_t initFlags, const char* extraText)
 {
+    const Call call{*this};
     m_tail = SplitAtSemicolon(OrEmpty(name)).tail;
     m_extraText = OrEmpty(extraText);
     m_initFlags = initFlags;
@@ -60,11 +60,11 @@ bool CZarvoFXImpl::Initialize(const char* name, uint32_t initFlags, const char* 
 
 bool CZarvoFXImpl::Uninitialize()
 {
-    // The step makes the bracket ends that could not be made before; if it cannot be had either, the process's next
-    // handle on the effect makes them.
-    if (OwesBracketEnds(BracketsName()))
+    // The step makes the ends that this process owes; if it cannot be had either, the next client to get the lock does.
+    if (Owed().ThisProcessOwes())
     {
-        const Step settling{*this, ConnectEffect()};
+        const Call call{*this};
+        const Step making{*this, ConnectEffect()};
     }
     Teardown();
     return true;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "Platform/Vista/Shared/catalogue/ParamsMap.h"
+#include "Platform/Vista/Shared/control/BypassBrackets.h"
 #include "Platform/Vista/Shared/control/ChangeEvent.h"
+#include "Platform/Vista/Shared/control/OwedEnds.h"
 #include "Platform/Vista/Shared/control/ZarvoVexoAudioGeneric.h"
 #include "Platform/Vista/Shared/ipc/APORuntimeData.h"
 #include "Platform/Vista/Shared/ipc/EffectMessages.h"
@@ -19,6 +21,7 @@
 #include <compare>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <stack>
 #include <string>
@@ -114,24 +117,44 @@ private:
         void* context = nullptr;
     };
 
+    // One call of the API, with all the others that it makes: after one wait for another client in vain, its steps
+    // take only a lock that is free at once.
+    class Call
+    {
+    public:
+        explicit Call(CZarvoFXImpl& controller);
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        ~Call();
+
+    private:
+        CZarvoFXImpl& m_controller;
+    };
+
     // One store and the message that carries it, held against the other clients while it lives. It waits for another
-    // client no longer than a message waits for the effects, and then makes the bracket ends that this process owes.
-    // A step that was not had still lets its owner store, but not send: the caller then answers false.
+    // client no longer than a message waits for the effects, once in a call. A step that was not had still lets its
+    // owner store, but not send: the call then answers false.
     class Step
     {
     public:
-        // `connected` is what ConnectEffect answered, which opens the channel and with it the lock. Without `wait`,
-        // only a lock that is free at once is taken.
-        Step(CZarvoFXImpl& controller, bool connected, bool wait = true);
+        // `connected` is what ConnectEffect answered, which opens the channel and with it the lock. The ends that this
+        // process owes are made first, in a step of their own, unless the caller makes them in this one.
+        enum class OwedEndsMade
+        {
+            Before,
+            ByCaller
+        };
+        Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade owedEnds = OwedEndsMade::Before);
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
 
-        explicit operator bool() const { return static_cast<bool>(m_lock); }
-        bool CanSend() const { return m_lock && m_connected; }
+        explicit operator bool() const { return m_lock && *m_lock; }
+        bool IsConnected() const { return m_connected; }
+        bool CanSend() const { return *this && m_connected; }
 
     private:
-        CInterProcessComm::ClientLock m_lock;
         bool m_connected;
+        std::optional<CInterProcessComm::ClientLock> m_lock;
     };
 
     // What became of values that went out in steps.
@@ -167,23 +190,26 @@ private:
     std::vector<ParameterItem> StoreItems(const Step& step, std::span<const ParameterItem> items);
 
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
-    // Without `wait`, only the lock that is free at once is taken: the caller waited in vain already.
-    Outcome StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read, bool wait);
+    Outcome StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read);
+    // How long a send under the step may wait; nothing when it is not to go out.
+    std::optional<DWORD> SendTimeout(const Step& step) const;
     bool OpenRuntimeData();
 
-    // A bracket of this handle. One that cannot be ended now is owed, and ended by the next step that can.
-    bool OpenBracket(bool wait = true);
-    bool CloseBracket(bool wait = true);
-    // For the holder of a step: ends `ends` brackets of this process, and any that only ended processes had open.
-    void SettleBrackets(const Step& step, uint32_t ends);
+    // A bracket of this handle. One that cannot be ended now is owed: see OwedEnds.h.
+    bool OpenBracket();
+    bool CloseBracket();
+    // For the holder of a step: makes the ends that are owed, and ends brackets that only ended processes had open.
+    // The kept value comes back when none is left open.
+    void SettleBrackets(const Step& step);
+    // Makes the owed ends into `brackets`, which the caller writes.
+    void MakeOwedEnds(BypassBrackets& brackets, const Step& step);
     void EndLeftBrackets(bool connected);
-    // Names the effect's record among those of this process's handles.
-    std::string BracketsName() const;
+    OwedEnds Owed() const;
 
-    // Whether the effect has answered, now or before.
-    bool ReadFeatures();
-    bool BeginSmoothing(int32_t value, bool answered);
-    bool EndSmoothing(int32_t mode, int32_t value, bool answered);
+    void ReadFeatures();
+    bool BeginSmoothing(int32_t value);
+    bool EndSmoothing(int32_t mode, int32_t value);
+    // As a step of its own. False when the step could not be had; whether the effect read it is not looked at.
     bool SendSmoothing(int32_t mode, int32_t value);
 
     void ReadActiveModes();
@@ -203,7 +229,7 @@ private:
     void SelectDefaultMode(Mode mode);
     CVexoAudioPreset ActiveSubPresets();
     // False when a step could not be had; what failed to reach the effect is not looked at.
-    bool ApplyActivePreset(bool force, bool wait);
+    bool ApplyActivePreset(bool force);
     std::vector<ParameterItem> ActiveValuesOf(std::span<const uint32_t> ids);
 
     // While the set is empty every call loads it anew, so no pointer into it is kept across one.
@@ -237,6 +263,9 @@ private:
     // Whether the caller has this handle's own bypass bracket open; each smoothing by bypass has one more. What all
     // handles have open is in BypassBrackets.
     bool m_bypassOn = false;
+
+    int m_callDepth = 0;
+    bool m_waitedInVain = false; // in the outermost Call
 
     CVexoAudioPresetSet m_factoryPresets;
     Mode m_active;

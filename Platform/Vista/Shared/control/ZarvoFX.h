@@ -5,11 +5,12 @@
 //
 // The functions that change running values write the registry first and then tell the effect, waiting up to 300 ms
 // for each of its instances. They answer whether the effect was told: the value is stored all the same, unless another
-// process holds the effect exclusively, or the value is one of VAAP_BYPASS_ALL that an open bypass would have to keep.
-// Each store, with the message that carries it, is one step against the other clients of the effect, and an activation
-// sends the values of the mode that is active as each of its messages goes out. So the registry, the active mode and
-// the effect agree afterwards whatever order the clients ran in. A call waits for another client's step no longer than
-// it would wait for the effect; after one wait in vain it stores the rest at once and answers false.
+// process holds the effect exclusively. Each store, with the message that carries it, is one step against the other
+// clients of the effect, and an activation sends the values of the mode that is active as each of its messages goes
+// out. So the registry, the active mode and the effect agree afterwards whatever order the clients ran in. A call waits
+// for another client's step no longer than it would wait for the effect; after one wait in vain it stores the rest at
+// once, tells an external module all the same, and answers false. A value of VAAP_BYPASS_ALL is then not stored where
+// a record of bypass brackets stands, since only a step may change what that keeps.
 //
 // Clients agree only when they use one view of the registry. A 32-bit and a 64-bit client of one effect share its
 // channel and its lock, but not its keys: neither sees the other's values, modes or bypass.
@@ -68,9 +69,11 @@ bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capaci
 // Brackets of any handles, in any processes, may overlap: the last to end restores the value of VAAP_BYPASS_ALL from
 // before the first, or the one that a caller set meanwhile, and every handle reads that value until then. A handle's
 // own bypass and its smoothings by bypass are brackets too, but a second call to turn it on changes nothing. A bypass
-// that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it. An end that
-// another client keeps from being made answers false; the process's next change on that effect, a new handle or the
-// handle's Uninitialize makes it once the lock can be had.
+// that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
+//
+// An end of either kind that another client keeps from being made answers false, and is owed in the registry until a
+// holder of the lock makes it: this process's next change on that effect, an end asked for again, the handle's
+// Uninitialize, or a new handle or bracket in any process, also after this library was unloaded.
 bool ZarvoFX_SetBypassMode(ZARVOFX fx, bool on);
 // Brackets a change of many values so that it is not heard. Begins and ends come in pairs.
 bool ZarvoFX_SetDoubleBufferingMode(ZARVOFX fx, int32_t mode);

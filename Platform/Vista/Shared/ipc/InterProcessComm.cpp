@@ -91,6 +91,14 @@ CInterProcessComm::ClientLock::ClientLock(HANDLE mutex, DWORD timeoutMs)
     m_held = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
 }
 
+// The effects found last time, since looking for them again costs more than a whole parameter write.
+CInterProcessComm::ClientLock::ClientLock(const CInterProcessComm& channel, DWORD timeoutMs)
+    : ClientLock{channel.m_mutex.Get(),
+                 static_cast<DWORD>(std::min<uint64_t>(
+                     uint64_t{timeoutMs} * std::max<size_t>(channel.m_servers.size(), 1), INFINITE - 1))}
+{
+}
+
 CInterProcessComm::ClientLock::~ClientLock()
 {
     if (m_held && m_mutex)
@@ -194,9 +202,7 @@ UniqueHandle CInterProcessComm::CreateGlobalEvent(std::string_view name)
 
 CInterProcessComm::ClientLock CInterProcessComm::LockClients(DWORD timeoutMs) const
 {
-    // The effects found last time, since looking for them again costs more than a whole parameter write.
-    const uint64_t effects = std::max<size_t>(m_servers.size(), 1);
-    return ClientLock{m_mutex.Get(), static_cast<DWORD>(std::min<uint64_t>(timeoutMs * effects, INFINITE - 1))};
+    return ClientLock{*this, timeoutMs};
 }
 
 bool CInterProcessComm::BuildNames(std::string_view baseName)

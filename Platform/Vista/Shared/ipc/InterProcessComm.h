@@ -80,6 +80,9 @@ public:
     {
     public:
         ClientLock(HANDLE mutex, DWORD timeoutMs);
+        // Waits for another client no longer than a Send on the channel waits for the effects: timeoutMs for each
+        // effect that the last send found, and for one before the first.
+        ClientLock(const CInterProcessComm& channel, DWORD timeoutMs);
         ClientLock(const ClientLock&) = delete;
         ClientLock& operator=(const ClientLock&) = delete;
         ~ClientLock();
@@ -92,8 +95,7 @@ public:
         bool m_held = false;
     };
 
-    // Waits for another client no longer than a Send waits for the effects: timeoutMs for each effect that the last
-    // send found, and for one before the first.
+    // As the ClientLock that takes the channel.
     ClientLock LockClients(DWORD timeoutMs) const;
 
 protected:

@@ -2,8 +2,10 @@
 // effect is slow. Nobody waits for another client longer than a message waits for the effects, what could not be sent
 // is stored all the same, and a bypass whose end could not be made is ended by the same process later.
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/registry/RegistryHelpers.h"
 #include "tests/Platform/Vista/Shared/control/OtherClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,24 +21,31 @@ constexpr char kClientMutex[] = "Global\\ZAVAAPO_Sync";
 // One wait of 300 ms for another client, and the rest for a busy machine.
 constexpr auto kOneWait = 1000ms;
 
-// Owns the client mutex on a thread of its own until it lets go.
+// Owns the client mutex on a thread of its own until it lets go: at once, or as soon as the General key shows what
+// `when` looks for, in the middle of another client's call.
 class FrozenClient
 {
 public:
-    FrozenClient()
+    FrozenClient() : FrozenClient{nullptr} { WaitForSingleObject(m_frozen.Get(), INFINITE); }
+
+    explicit FrozenClient(std::function<bool()> when)
     {
-        m_thread = std::thread{[this] {
+        m_thread = std::thread{[this, when] {
+            if (when)
+                WaitFor(when);
             const UniqueHandle mutex{CreateMutexA(nullptr, FALSE, kClientMutex)};
             WaitForSingleObject(mutex.Get(), INFINITE);
             SetEvent(m_frozen.Get());
             WaitForSingleObject(m_letGo.Get(), INFINITE);
             ReleaseMutex(mutex.Get());
         }};
-        WaitForSingleObject(m_frozen.Get(), INFINITE);
     }
+
     FrozenClient(const FrozenClient&) = delete;
     FrozenClient& operator=(const FrozenClient&) = delete;
     ~FrozenClient() { LetGo(); }
+
+    bool Froze() const { return WaitForSingleObject(m_frozen.Get(), 0) == WAIT_OBJECT_0; }
 
     void LetGo()
     {
@@ -46,10 +55,33 @@ public:
     }
 
 private:
+    // Armed before each look, so that no change falls between the two.
+    void WaitFor(const std::function<bool()>& when) const
+    {
+        const UniqueHandle changed{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+        UniqueKey general;
+        CreateRegistryKey(HKEY_LOCAL_MACHINE, kGeneral, KEY_NOTIFY, general);
+        const HANDLE events[] = {changed.Get(), m_letGo.Get()};
+        do
+            RegNotifyChangeKeyValue(general.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+        while (!when() && WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0);
+    }
+
     UniqueHandle m_frozen{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     UniqueHandle m_letGo{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     std::thread m_thread;
 };
+
+// The values that a key holds; 0 without the key.
+DWORD ValuesIn(const std::string& path)
+{
+    UniqueKey key;
+    DWORD values = 0;
+    if (OpenRegistryKey(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE, key) == ERROR_SUCCESS)
+        RegQueryInfoKeyA(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                         nullptr, nullptr);
+    return values;
+}
 
 template <typename Call>
 std::chrono::milliseconds Duration(Call call)
@@ -157,30 +189,35 @@ TEST_F(AFrozenClient, CostsTheOthersOneWaitAndNoneOfTheirValues)
     EXPECT_LT(Duration([] { Handle{}; }), kOneWait);
 }
 
-TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheHandleCanMakeIt)
+// Whoever gets the lock next makes the end: the handle's next call, its closing, another handle or another process.
+TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheLockCanBeHad)
 {
     enum class Then
     {
-        NextCall,
+        EndAgain,
+        AnotherCall,
         Close,
         CloseWhileFrozenThenNewHandle,
+        CloseWhileFrozenThenAnotherProcess,
     };
     struct Bracket
     {
         const char* name;
         bool (*begin)(ZARVOFX);
         bool (*end)(ZARVOFX);
+        bool endedAgain; // the answer of another end
     };
     const Bracket brackets[] = {
         {"bypass", [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, true); },
-         [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, false); }},
+         [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, false); }, true},
         {"smoothing", [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kBeginSmoothing); },
-         [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kEndSmoothing); }},
+         [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kEndSmoothing); }, false},
     };
 
     for (const Bracket& bracket : brackets)
     {
-        for (const Then then : {Then::NextCall, Then::Close, Then::CloseWhileFrozenThenNewHandle})
+        for (const Then then : {Then::EndAgain, Then::AnotherCall, Then::Close, Then::CloseWhileFrozenThenNewHandle,
+                                Then::CloseWhileFrozenThenAnotherProcess})
         {
             SCOPED_TRACE(FormatText("%s, then %d", bracket.name, static_cast<int>(then)));
             auto own = std::make_unique<Handle>();
@@ -190,23 +227,67 @@ TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheHandleCanMakeIt)
                 bool answer = true;
                 EXPECT_LT(Duration([&] { answer = bracket.end(*own); }), kOneWait);
                 EXPECT_FALSE(answer);
+                if (then >= Then::CloseWhileFrozenThenNewHandle)
+                {
+                    EXPECT_LT(Duration([&] { own.reset(); }), kOneWait);
+                }
                 EXPECT_EQ(effect.Value(kBypass), 1.0);
-                if (then == Then::CloseWhileFrozenThenNewHandle)
-                    own.reset();
-            }
-            // Another end has nothing left to end.
-            if (own)
-            {
-                EXPECT_EQ(bracket.end(*own), bracket.name == std::string{"bypass"});
             }
             EXPECT_EQ(effect.Value(kBypass), 1.0);
 
-            if (then == Then::NextCall)
+            switch (then)
+            {
+            case Then::EndAgain:
+                EXPECT_EQ(bracket.end(*own), bracket.endedAgain);
+                break;
+            case Then::AnotherCall:
                 EXPECT_TRUE(ZarvoFX_SetParameter(*own, kVolume, 1));
-            else if (then == Then::Close)
+                break;
+            case Then::Close:
                 own.reset();
-            else
+                break;
+            case Then::CloseWhileFrozenThenNewHandle:
                 Handle{};
+                break;
+            case Then::CloseWhileFrozenThenAnotherProcess:
+                PeerProcess{};
+                break;
+            }
+            ExpectBypassValue(0.0);
+            EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
+        }
+    }
+}
+
+// The other client stalls in the middle of the activation, once the new mode's values have gone out.
+TEST_F(AFrozenClient, CostsAnActivationOneWaitAndLeavesNoSmoothingOpen)
+{
+    for (const bool doubleBuffering : {false, true})
+    {
+        SCOPED_TRACE(doubleBuffering ? "double buffering" : "bypassed");
+        effect.Restart({.samplePresets = false, .doubleBuffering = doubleBuffering});
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+        const auto unfrozen = Duration([&] { EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 1, 1)); });
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+        effect.TakeMessages();
+
+        FrozenClient frozen{[] { return GetRawValue(kGeneral, "Param4") == RawValue::Double(30); }};
+        bool answer = true;
+        // One wait of 300 ms, where a second would take as long again.
+        EXPECT_LT(Duration([&] { answer = ZarvoFX_Preset_SetActive(fx, 1, 1); }), unfrozen + 450ms);
+        EXPECT_TRUE(frozen.Froze());
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(effect.Value(kBass), 30);
+        frozen.LetGo();
+
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1));
+        const std::vector<std::string> heard = effect.TakeMessages();
+        if (doubleBuffering)
+        {
+            EXPECT_EQ(std::ranges::count(heard, "smoothing ends (mode 1, value 0)"), 1);
+        }
+        else
+        {
             ExpectBypassValue(0.0);
         }
     }

@@ -1,0 +1,146 @@
+#include "Platform/Vista/Shared/control/OwedEnds.h"
+
+#include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/registry/RegistryHelpers.h"
+
+#include <atomic>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+// How many ends this process has written for each key that nobody has made yet.
+struct Pending
+{
+    std::mutex lock;
+    std::map<std::string, uint32_t> byKey;
+};
+
+Pending& ThisProcessPending()
+{
+    static Pending pending;
+    return pending;
+}
+
+std::string PendingName(const std::string& path, REGSAM view)
+{
+    return std::to_string(view) + ':' + path;
+}
+
+std::optional<BypassHolder> OwnerNamedBy(const std::string& name)
+{
+    BypassHolder owner;
+    const char* const end = name.data() + name.size();
+    const auto id = std::from_chars(name.data(), end, owner.processId);
+    if (id.ec != std::errc{} || id.ptr == end || *id.ptr != '.')
+        return std::nullopt;
+    const auto start = std::from_chars(id.ptr + 1, end, owner.processStart);
+    if (start.ec != std::errc{} || start.ptr == end || *start.ptr != '.')
+        return std::nullopt;
+    return owner;
+}
+
+} // namespace
+
+OwedEnds::OwedEnds(const std::string& runningKey, REGSAM view)
+    : m_path{runningKey.empty() ? std::string{} : runningKey + '\\' + kOwedEndsKey}, m_view{view}
+{
+}
+
+bool OwedEnds::Owe(const OwedEnd& end) const
+{
+    UniqueKey key;
+    if (m_path.empty() || CreateRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_SET_VALUE | m_view, key) != ERROR_SUCCESS)
+        return false;
+
+    // Unique within the process also across loads of the library, which restart the sequence.
+    static std::atomic<uint32_t> sequence = 0;
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    const BypassHolder own = BypassBrackets::ThisProcess();
+    const std::string name =
+        FormatText("%lu.%llu.%llu.%lu", static_cast<unsigned long>(own.processId),
+                   static_cast<unsigned long long>(own.processStart), static_cast<unsigned long long>(now.QuadPart),
+                   static_cast<unsigned long>(++sequence));
+    if (RegSetValueExA(key.Get(), name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(&end), sizeof end) !=
+        ERROR_SUCCESS)
+        return false;
+
+    Pending& pending = ThisProcessPending();
+    const std::scoped_lock lock{pending.lock};
+    ++pending.byKey[PendingName(m_path, m_view)];
+    return true;
+}
+
+bool OwedEnds::ThisProcessOwes() const
+{
+    Pending& pending = ThisProcessPending();
+    const std::scoped_lock lock{pending.lock};
+    return pending.byKey.contains(PendingName(m_path, m_view));
+}
+
+bool OwedEnds::AnyOwed() const
+{
+    UniqueKey key;
+    if (m_path.empty() || OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | m_view, key) != ERROR_SUCCESS)
+        return false;
+    DWORD values = 0;
+    return RegQueryInfoKeyA(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                            nullptr, nullptr) == ERROR_SUCCESS &&
+           values != 0;
+}
+
+void OwedEnds::MakeAll(const Maker& make) const
+{
+    // What this process wrote before the listing is in it.
+    const std::string pendingName = PendingName(m_path, m_view);
+    uint32_t listed = 0;
+    {
+        Pending& pending = ThisProcessPending();
+        const std::scoped_lock lock{pending.lock};
+        if (const auto known = pending.byKey.find(pendingName); known != pending.byKey.end())
+            listed = known->second;
+    }
+
+    UniqueKey key, listing;
+    StringList names;
+    if (!m_path.empty() &&
+        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | KEY_SET_VALUE | m_view, key) == ERROR_SUCCESS &&
+        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | m_view, listing) == ERROR_SUCCESS)
+        EnumRegistryValueNames(std::move(listing), names);
+
+    size_t made = 0;
+    for (const std::string& name : names)
+    {
+        if (made == kMostMadeAtOnce)
+        {
+            listed = 0; // some of this process's may be among those left
+            break;
+        }
+        std::vector<uint8_t> data;
+        ReadKeyValue(key.Get(), name.c_str(), data);
+        const std::optional<BypassHolder> owner = OwnerNamedBy(name);
+        OwedEnd end;
+        if (owner && data.size() == sizeof end)
+        {
+            std::memcpy(&end, data.data(), sizeof end);
+            make(*owner, end);
+            ++made;
+        }
+        RegDeleteValueA(key.Get(), name.c_str());
+    }
+
+    Pending& pending = ThisProcessPending();
+    const std::scoped_lock lock{pending.lock};
+    if (const auto known = pending.byKey.find(pendingName); known != pending.byKey.end())
+    {
+        known->second -= std::min(known->second, listed);
+        if (known->second == 0)
+            pending.byKey.erase(known);
+    }
+}
