@@ -39,7 +39,7 @@ CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade 
         if (making && controller.m_channel.CanWrite())
             controller.SettleBrackets(making);
     }
-    // Outside a call, as in the destructor, a step is a call of its own.
+    // Outside a call, a step is a call of its own.
     const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
     m_lock.emplace(controller.m_channel, wait ? kEffectTimeoutMs : 0);
     if (!*m_lock)
