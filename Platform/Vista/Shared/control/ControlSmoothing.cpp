@@ -4,6 +4,8 @@
 
 #include "Platform/Vista/Shared/trace/Trace.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -24,12 +26,7 @@ bool CZarvoFXImpl::SetBypassMode(bool on)
         return on ? m_bypassOn : CloseBracket();
     }
     // An end asked for again makes the ends that are owed, if it can.
-    if (!on && Owed().ThisProcessOwes())
-    {
-        const Step making{*this, ConnectEffect()};
-        return !Owed().ThisProcessOwes();
-    }
-    return true;
+    return on || !Owed().ThisProcessOwes() || (MakeOwedEndsNow(ConnectEffect()) && !Owed().ThisProcessOwes());
 }
 
 bool CZarvoFXImpl::OpenBracket()
@@ -43,7 +40,7 @@ bool CZarvoFXImpl::OpenBracket()
     // when they were holding it.
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool first = !brackets.IsOpen();
-    MakeOwedEnds(brackets, step);
+    MakeOwedBracketEnds(brackets);
     // A record that ended processes left still holds the value from before their brackets.
     if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
         brackets.SetValueBefore(value);
@@ -64,7 +61,7 @@ bool CZarvoFXImpl::CloseBracket()
     }
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     brackets.Close();
-    MakeOwedEnds(brackets, step);
+    MakeOwedBracketEnds(brackets);
     if (!brackets.Existed())
         return true;
     if (!brackets.IsOpen())
@@ -73,30 +70,55 @@ bool CZarvoFXImpl::CloseBracket()
     return true;
 }
 
+// At most one message: the value that the brackets kept, or else one owed end of a smoothing.
 void CZarvoFXImpl::SettleBrackets(const Step& step)
 {
     BypassBrackets brackets = BypassBrackets::Read(m_general);
-    MakeOwedEnds(brackets, step);
-    if (!brackets.Existed())
-        return;
-    if (!brackets.IsOpen())
+    MakeOwedBracketEnds(brackets);
+    const bool restore = brackets.Existed() && !brackets.IsOpen();
+    if (restore)
         StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
-    brackets.Write(m_general);
+    if (brackets.Existed())
+        brackets.Write(m_general);
+    if (!restore)
+        MakeOwedSmoothingEnd(step);
 }
 
-void CZarvoFXImpl::MakeOwedEnds(BypassBrackets& brackets, const Step& step)
+void CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets)
 {
     Owed().MakeAll([&](const BypassHolder& owner, const OwedEnd& end) {
-        if (end.kind == OwedEndKind::BypassBracket)
-        {
-            brackets.Close(owner);
-        }
-        else if (end.kind == OwedEndKind::Smoothing && step.CanSend())
-        {
-            SmoothingMessage message{.mode = end.mode, .value = end.value};
-            m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
-        }
+        if (end.kind != OwedEndKind::BypassBracket)
+            return end.kind != OwedEndKind::Smoothing;
+        brackets.Close(owner);
+        return true;
     });
+}
+
+// One, so that the step carries one message; the others wait for the next. Without an effect there is nobody that
+// began the smoothing, and an effect that starts begins none.
+void CZarvoFXImpl::MakeOwedSmoothingEnd(const Step& step)
+{
+    bool tried = false;
+    Owed().MakeAll([&](const BypassHolder&, const OwedEnd& end) {
+        if (end.kind == OwedEndKind::BypassBracket)
+            return false;
+        if (end.kind != OwedEndKind::Smoothing || static_cast<int32_t>(end.mode) == kBeginSmoothing || !step.CanSend())
+            return true;
+        if (std::exchange(tried, true))
+            return false;
+        // One that is late may still be read: it is not sent again.
+        SmoothingMessage message{.mode = end.mode, .value = end.value};
+        m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+        return true;
+    });
+}
+
+bool CZarvoFXImpl::MakeOwedEndsNow(bool connected)
+{
+    const Step making{*this, connected, Step::OwedEndsMade::ByCaller};
+    if (making && m_channel.CanWrite())
+        SettleBrackets(making);
+    return static_cast<bool>(making);
 }
 
 // Brackets that only ended processes had open would hold the effect in bypass for good, and so would ends that are
@@ -161,8 +183,13 @@ bool CZarvoFXImpl::BeginSmoothing(int32_t value)
 
 bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value)
 {
+    // An end asked for again makes the ends that are owed, if it can; it has none of its own to make.
     if (m_smoothing.empty())
+    {
+        if (Owed().ThisProcessOwes())
+            MakeOwedEndsNow(ConnectEffect());
         return false;
+    }
     const Smoothing begun = m_smoothing.top();
     m_smoothing.pop();
 

@@ -32,13 +32,11 @@ CZarvoFXImpl::Call::~Call()
 
 CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade owedEnds) : m_connected{connected}
 {
-    // So that this step still carries one message.
-    if (owedEnds == OwedEndsMade::Before && controller.Owed().ThisProcessOwes())
-    {
-        const Step making{controller, connected, OwedEndsMade::ByCaller};
-        if (making && controller.m_channel.CanWrite())
-            controller.SettleBrackets(making);
-    }
+    // In a step of their own, so that this one still carries one message, and first: nothing of the caller's goes out
+    // before them.
+    if (owedEnds == OwedEndsMade::Before && controller.Owed().ThisProcessOwes() &&
+        !controller.MakeOwedEndsNow(connected))
+        return;
     // Outside a call, a step is a call of its own.
     const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
     m_lock.emplace(controller.m_channel, wait ? kEffectTimeoutMs : 0);
@@ -98,6 +96,8 @@ CZarvoFXImpl::BypassValue CZarvoFXImpl::TakeBypassValue(const Step& step, double
         return BypassValue::Running;
     if (!step)
         return BypassValue::Refused;
+    // Ends that are owed would keep the value from the effect.
+    MakeOwedBracketEnds(brackets);
     if (brackets.IsOpen())
         brackets.SetValueBefore(value);
     brackets.Write(m_general);

@@ -64,7 +64,7 @@ bool CZarvoFXImpl::Uninitialize()
     if (Owed().ThisProcessOwes())
     {
         const Call call{*this};
-        const Step making{*this, ConnectEffect()};
+        MakeOwedEndsNow(ConnectEffect());
     }
     Teardown();
     return true;

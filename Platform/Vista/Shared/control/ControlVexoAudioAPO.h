@@ -95,6 +95,20 @@ public:
     // Creates the change events and opens the channel. True does not say that an effect is listening.
     virtual bool ConnectEffect();
 
+    // One call of the API, with all the others that it makes: after one wait for another client in vain, its steps
+    // take only a lock that is free at once. A controller built on others holds one on each of them for its own calls.
+    class Call
+    {
+    public:
+        explicit Call(CZarvoFXImpl& controller);
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        ~Call();
+
+    private:
+        CZarvoFXImpl& m_controller;
+    };
+
 private:
     struct Mode
     {
@@ -115,20 +129,6 @@ private:
     {
         Function callback = nullptr;
         void* context = nullptr;
-    };
-
-    // One call of the API, with all the others that it makes: after one wait for another client in vain, its steps
-    // take only a lock that is free at once.
-    class Call
-    {
-    public:
-        explicit Call(CZarvoFXImpl& controller);
-        Call(const Call&) = delete;
-        Call& operator=(const Call&) = delete;
-        ~Call();
-
-    private:
-        CZarvoFXImpl& m_controller;
     };
 
     // One store and the message that carries it, held against the other clients while it lives. It waits for another
@@ -201,8 +201,11 @@ private:
     // For the holder of a step: makes the ends that are owed, and ends brackets that only ended processes had open.
     // The kept value comes back when none is left open.
     void SettleBrackets(const Step& step);
-    // Makes the owed ends into `brackets`, which the caller writes.
-    void MakeOwedEnds(BypassBrackets& brackets, const Step& step);
+    // Makes the owed bracket ends in `brackets`, which the caller writes.
+    void MakeOwedBracketEnds(BypassBrackets& brackets);
+    void MakeOwedSmoothingEnd(const Step& step);
+    // In a step of its own; false when that could not be had.
+    bool MakeOwedEndsNow(bool connected);
     void EndLeftBrackets(bool connected);
     OwedEnds Owed() const;
 

@@ -63,6 +63,9 @@ bool COssinGUI::SetParameter(uint32_t id, double value)
     if (!m_main || !number)
         return false;
 
+    // One call for both controllers, which then wait for another client once.
+    const CZarvoFXImpl::Call main{*m_main};
+    const CZarvoFXImpl::Call second{*m_second};
     switch (id)
     {
     case kSoundPositionParameter:

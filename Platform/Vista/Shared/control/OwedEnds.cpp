@@ -107,21 +107,29 @@ void OwedEnds::MakeAll(const Maker& make) const
             listed = known->second;
     }
 
-    UniqueKey key, listing;
-    StringList names;
-    if (!m_path.empty() &&
-        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | KEY_SET_VALUE | m_view, key) == ERROR_SUCCESS &&
-        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | m_view, listing) == ERROR_SUCCESS)
-        EnumRegistryValueNames(std::move(listing), names);
+    UniqueKey key;
+    if (m_path.empty() ||
+        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | KEY_SET_VALUE | m_view, key) != ERROR_SUCCESS)
+        key.Reset();
 
-    size_t made = 0;
+    // The names are read before any is deleted, since a deletion moves the others' indexes. A key that cannot be listed
+    // fails at every index.
+    std::vector<std::string> names;
+    bool allLookedAt = !key;
+    for (DWORD index = 0; key && index < kMostLookedAt; ++index)
+    {
+        char name[kMaxListedNameLength + 1];
+        DWORD length = sizeof name;
+        const LSTATUS status = RegEnumValueA(key.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        allLookedAt = status == ERROR_NO_MORE_ITEMS;
+        if (allLookedAt)
+            break;
+        if (status == ERROR_SUCCESS)
+            names.emplace_back(name, length);
+    }
+
     for (const std::string& name : names)
     {
-        if (made == kMostMadeAtOnce)
-        {
-            listed = 0; // some of this process's may be among those left
-            break;
-        }
         std::vector<uint8_t> data;
         ReadKeyValue(key.Get(), name.c_str(), data);
         const std::optional<BypassHolder> owner = OwnerNamedBy(name);
@@ -129,12 +137,18 @@ void OwedEnds::MakeAll(const Maker& make) const
         if (owner && data.size() == sizeof end)
         {
             std::memcpy(&end, data.data(), sizeof end);
-            make(*owner, end);
-            ++made;
+            if (!make(*owner, end))
+            {
+                allLookedAt = false;
+                continue;
+            }
         }
         RegDeleteValueA(key.Get(), name.c_str());
     }
 
+    // This process's own may be among those left.
+    if (!allLookedAt)
+        return;
     Pending& pending = ThisProcessPending();
     const std::scoped_lock lock{pending.lock};
     if (const auto known = pending.byKey.find(pendingName); known != pending.byKey.end())

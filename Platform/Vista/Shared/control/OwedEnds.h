@@ -46,12 +46,12 @@ public:
     // Whether any process has.
     bool AnyOwed() const;
 
-    // The most that one call makes; any others wait for the next, so that a flood of values costs a step little.
-    static constexpr size_t kMostMadeAtOnce = 16;
+    // The most values that one call looks at, made or not, so that a flood of them costs each step a bounded time.
+    static constexpr size_t kMostLookedAt = 16;
 
-    // For the holder of the lock: hands each end to `make`, with the process that owes it, and deletes it. A value of
-    // another shape or name is deleted unmade.
-    using Maker = std::function<void(const BypassHolder& owner, const OwedEnd& end)>;
+    // For the holder of the lock: hands each end to `make`, with the process that owes it, and deletes it once `make`
+    // answers that it is made. A value of another shape or name is deleted unmade.
+    using Maker = std::function<bool(const BypassHolder& owner, const OwedEnd& end)>;
     void MakeAll(const Maker& make) const;
 
 private:

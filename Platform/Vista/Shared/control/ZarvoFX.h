@@ -72,8 +72,9 @@ bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capaci
 // that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
 //
 // An end of either kind that another client keeps from being made answers false, and is owed in the registry until a
-// holder of the lock makes it: this process's next change on that effect, an end asked for again, the handle's
-// Uninitialize, or a new handle or bracket in any process, also after this library was unloaded.
+// holder of the lock makes it: this process's next change on that effect, an end asked for again or the handle's
+// Uninitialize, and in any process a new handle, a bracket or a value of VAAP_BYPASS_ALL, also after this library was
+// unloaded.
 bool ZarvoFX_SetBypassMode(ZARVOFX fx, bool on);
 // Brackets a change of many values so that it is not heard. Begins and ends come in pairs.
 bool ZarvoFX_SetDoubleBufferingMode(ZARVOFX fx, int32_t mode);
@@ -102,7 +103,8 @@ bool ZarvoFX_Preset_GetSoundMode(ZARVOFX fx, int32_t* sound);
 bool ZarvoFX_Preset_SetSoundMode(ZARVOFX fx, int32_t sound);
 
 // The user's values of a mode, which must have been activated or registered before. The setter takes kAllModes and
-// answers for the registry alone; the effect gets the value when the mode is active and no sub-preset governs it.
+// answers for the registry alone, and false when another client kept it from the effect too long; the effect gets the
+// value when the mode is active and no sub-preset governs it.
 bool ZarvoFX_Preset_SetParameter(ZARVOFX fx, uint32_t id, double value, int32_t output, int32_t sound);
 bool ZarvoFX_Preset_GetParameter(ZARVOFX fx, uint32_t id, double* value, int32_t output, int32_t sound);
 bool ZarvoFX_Preset_SetProperty(ZARVOFX fx, uint32_t id, const uint8_t* data, uint32_t size, int32_t output,
@@ -117,7 +119,8 @@ bool ZarvoFX_Preset_SetTypeEx(ZARVOFX fx, int32_t output, int32_t sound, uint32_
 bool ZarvoFX_Preset_GetType(ZARVOFX fx, int32_t output, int32_t sound, uint32_t* type);
 
 // Stores a record or bank blob as factory presets and reverts each mode that has a main preset among them: the user's
-// values of those modes are gone afterwards, and any other mode keeps its own.
+// values of those modes are gone afterwards, and any other mode keeps its own. False also when another client kept
+// the reverted values from the effect too long; they are stored all the same.
 // The SaveDefault forms register under the empty name. False, with nothing stored and no mode touched, also when the
 // value's name would be longer than 259 characters, or when the key holds the value already under a name that differs
 // in case and does not begin with "DefaultPreset": the registry keeps that spelling, and the loading passes over it.

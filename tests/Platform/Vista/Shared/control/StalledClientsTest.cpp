@@ -199,41 +199,54 @@ TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheLockCanBeHad)
         Close,
         CloseWhileFrozenThenNewHandle,
         CloseWhileFrozenThenAnotherProcess,
+        AnotherProcessSetsTheBypass,
     };
     struct Bracket
     {
         const char* name;
+        bool doubleBuffering; // of the effect: the smoothing then bypasses nothing
         bool (*begin)(ZARVOFX);
         bool (*end)(ZARVOFX);
         bool endedAgain; // the answer of another end
     };
+    const auto smoothingBegins = [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kBeginSmoothing); };
+    const auto smoothingEnds = [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kEndSmoothing); };
     const Bracket brackets[] = {
-        {"bypass", [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, true); },
+        {"bypass", false, [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, true); },
          [](ZARVOFX h) { return ZarvoFX_SetBypassMode(h, false); }, true},
-        {"smoothing", [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kBeginSmoothing); },
-         [](ZARVOFX h) { return ZarvoFX_SetDoubleBufferingMode(h, kEndSmoothing); }, false},
+        {"smoothing by bypass", false, smoothingBegins, smoothingEnds, false},
+        {"double-buffered smoothing", true, smoothingBegins, smoothingEnds, false},
+    };
+    const auto smoothingEndsHeard = [this] {
+        return std::ranges::count(effect.TakeMessages(), std::string{"smoothing ends (mode 1, value 0)"});
     };
 
     for (const Bracket& bracket : brackets)
     {
+        effect.Restart({.samplePresets = false, .doubleBuffering = bracket.doubleBuffering});
         for (const Then then : {Then::EndAgain, Then::AnotherCall, Then::Close, Then::CloseWhileFrozenThenNewHandle,
-                                Then::CloseWhileFrozenThenAnotherProcess})
+                                Then::CloseWhileFrozenThenAnotherProcess, Then::AnotherProcessSetsTheBypass})
         {
             SCOPED_TRACE(FormatText("%s, then %d", bracket.name, static_cast<int>(then)));
+            std::optional<PeerProcess> peer;
+            if (then == Then::AnotherProcessSetsTheBypass)
+                peer.emplace();
             auto own = std::make_unique<Handle>();
             ASSERT_TRUE(bracket.begin(*own));
+            const double bypassed = bracket.doubleBuffering ? 0.0 : 1.0;
             {
                 FrozenClient frozen;
                 bool answer = true;
                 EXPECT_LT(Duration([&] { answer = bracket.end(*own); }), kOneWait);
                 EXPECT_FALSE(answer);
-                if (then >= Then::CloseWhileFrozenThenNewHandle)
+                if (then == Then::CloseWhileFrozenThenNewHandle || then == Then::CloseWhileFrozenThenAnotherProcess)
                 {
                     EXPECT_LT(Duration([&] { own.reset(); }), kOneWait);
                 }
-                EXPECT_EQ(effect.Value(kBypass), 1.0);
+                EXPECT_EQ(effect.Value(kBypass), bypassed);
             }
-            EXPECT_EQ(effect.Value(kBypass), 1.0);
+            EXPECT_EQ(effect.Value(kBypass), bypassed);
+            EXPECT_EQ(smoothingEndsHeard(), 0);
 
             switch (then)
             {
@@ -252,6 +265,15 @@ TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheLockCanBeHad)
             case Then::CloseWhileFrozenThenAnotherProcess:
                 PeerProcess{};
                 break;
+            case Then::AnotherProcessSetsTheBypass:
+                // The value takes the place of the one that the bracket kept.
+                EXPECT_TRUE(peer->Call("set 1 0"));
+                break;
+            }
+            // A value of the bypass does not end a smoothing; the new handle below does.
+            if (bracket.doubleBuffering && then != Then::AnotherProcessSetsTheBypass)
+            {
+                EXPECT_EQ(smoothingEndsHeard(), 1);
             }
             ExpectBypassValue(0.0);
             EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
