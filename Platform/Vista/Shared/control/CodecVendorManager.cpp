@@ -123,11 +123,11 @@ bool CCodecVendorManager::SetApoSubPresetBit(const char* apoName, double value)
         return false;
 
     CZarvoFXImpl controller{target->type};
+    const CZarvoFXImpl::Call call{controller};
     InitializeFor(controller, *target);
     int32_t soundCount = 0;
     controller.Preset_GetCount(nullptr, &soundCount);
 
-    const CZarvoFXImpl::Call call{controller};
     bool result = false;
     controller.SetDoubleBufferingMode(kBeginSmoothing, 0);
     for (SoundMode sound = 0; sound < soundCount; ++sound)

@@ -84,8 +84,11 @@ void CZarvoFXImpl::SettleBrackets(const Step& step)
         MakeOwedSmoothingEnd(step);
 }
 
+// Only a real lock keeps two clients from making one end twice.
 void CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets)
 {
+    if (!m_channel.IsOpen())
+        return;
     Owed().MakeAll([&](const BypassHolder& owner, const OwedEnd& end) {
         if (end.kind != OwedEndKind::BypassBracket)
             return end.kind != OwedEndKind::Smoothing;
@@ -98,6 +101,8 @@ void CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets)
 // began the smoothing, and an effect that starts begins none.
 void CZarvoFXImpl::MakeOwedSmoothingEnd(const Step& step)
 {
+    if (!m_channel.IsOpen())
+        return;
     bool tried = false;
     Owed().MakeAll([&](const BypassHolder&, const OwedEnd& end) {
         if (end.kind == OwedEndKind::BypassBracket)

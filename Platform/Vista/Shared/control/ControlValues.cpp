@@ -7,6 +7,7 @@
 #include "Platform/Vista/Shared/trace/Trace.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -32,11 +33,14 @@ CZarvoFXImpl::Call::~Call()
 
 CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade owedEnds) : m_connected{connected}
 {
-    // In a step of their own, so that this one still carries one message, and first: nothing of the caller's goes out
-    // before them.
-    if (owedEnds == OwedEndsMade::Before && controller.Owed().ThisProcessOwes() &&
-        !controller.MakeOwedEndsNow(connected))
-        return;
+    // In steps of their own, so that this one still carries one message, and first: nothing of the caller's goes out
+    // before them, but for a flood of them, of which a few steps make what they can.
+    for (int making = 0;
+         owedEnds == OwedEndsMade::Before && making < kMostMakingSteps && controller.Owed().ThisProcessOwes(); ++making)
+    {
+        if (!controller.MakeOwedEndsNow(connected))
+            return;
+    }
     // Outside a call, a step is a call of its own.
     const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
     m_lock.emplace(controller.m_channel, wait ? kEffectTimeoutMs : 0);
@@ -80,9 +84,9 @@ bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
 bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, const Step& step)
 {
     m_general.SetParam(id, value);
-    ParameterMessage message{.id = id, .value = value};
-    const std::optional<DWORD> timeout = SendTimeout(step);
-    const bool sent = timeout && m_channel.Send(*timeout, &message, sizeof message) && step;
+    const ParameterMessage message{.id = id, .value = value};
+    const bool sent = SendUnder(step, sizeof message,
+                                [&](std::span<uint8_t> area) { std::memcpy(area.data(), &message, sizeof message); });
     m_parameterChanged.Signal();
     return sent;
 }
@@ -175,8 +179,7 @@ CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t
     {
         const Step step{*this, connected};
         outcome.held &= static_cast<bool>(step);
-        const std::optional<DWORD> timeout = SendTimeout(step);
-        const bool sending = timeout && (outcome.delivered || hasModule);
+        const bool sending = step.IsConnected() && (outcome.delivered || hasModule);
         const uint32_t batch = sending ? std::min(ItemsPerMessage(capacity), count - done) : count - done;
 
         const std::vector<ParameterItem> items = StoreItems(step, read(done, batch));
@@ -185,8 +188,7 @@ CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t
             continue;
 
         const uint32_t size = ParameterArraySize(static_cast<uint32_t>(items.size()));
-        const bool sent =
-            m_channel.SendInPlace(*timeout, size, [&](auto message) { WriteParameterArray(message, items); });
+        const bool sent = SendUnder(step, size, [&](auto message) { WriteParameterArray(message, items); });
         outcome.delivered &= sent;
         VEXO_TRACE(kTraceMessageSizes, "kk= %d, bOk = %s, jj=%d, nMemorySize=%d, nPacketSize=%d, cnSizeOfEachItem=%d",
                    done - 1, sent ? "TRUE" : "FALSE", 0, capacity, size, static_cast<int>(sizeof(ParameterItem)));
@@ -195,15 +197,14 @@ CZarvoFXImpl::Outcome CZarvoFXImpl::StoreAndSendInSteps(bool connected, uint32_t
     return outcome;
 }
 
-// An external module is this handle's alone, so it is told even when the step was not had; the channel's part of such a
-// send then gives up at once.
-std::optional<DWORD> CZarvoFXImpl::SendTimeout(const Step& step) const
+// An external module is this handle's alone, so it is told even when the step was not had.
+bool CZarvoFXImpl::SendUnder(const Step& step, uint32_t size, const CInterProcessComm::MessageWriter& write)
 {
     if (step.CanSend())
-        return kEffectTimeoutMs;
-    if (step.IsConnected() && m_channel.BufferSize() != 0)
-        return 0;
-    return std::nullopt;
+        return m_channel.SendInPlace(kEffectTimeoutMs, size, write);
+    if (step.IsConnected())
+        m_channel.TellModule(size, write);
+    return false;
 }
 
 bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
@@ -217,8 +218,7 @@ bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
 
     m_general.SetChunk(id, data, size);
     const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
-    const std::optional<DWORD> timeout = SendTimeout(step);
-    return timeout && m_channel.SendInPlace(*timeout, ChunkMessageSize(size), write) && step;
+    return SendUnder(step, ChunkMessageSize(size), write);
 }
 
 bool CZarvoFXImpl::GetChunk(uint32_t id, uint8_t* data, uint32_t* size)

@@ -148,6 +148,8 @@ private:
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
 
+        static constexpr int kMostMakingSteps = 4;
+
         explicit operator bool() const { return m_lock && *m_lock; }
         bool IsConnected() const { return m_connected; }
         bool CanSend() const { return *this && m_connected; }
@@ -191,8 +193,8 @@ private:
 
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
     Outcome StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read);
-    // How long a send under the step may wait; nothing when it is not to go out.
-    std::optional<DWORD> SendTimeout(const Step& step) const;
+    // False when the step was not had, or the effects did not read the message in time.
+    bool SendUnder(const Step& step, uint32_t size, const CInterProcessComm::MessageWriter& write);
     bool OpenRuntimeData();
 
     // A bracket of this handle. One that cannot be ended now is owed: see OwedEnds.h.

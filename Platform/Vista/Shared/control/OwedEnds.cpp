@@ -14,6 +14,9 @@
 namespace
 {
 
+// The longest name that the registry gives a value.
+constexpr size_t kLongestValueName = 16383;
+
 // How many ends this process has written for each key that nobody has made yet.
 struct Pending
 {
@@ -116,34 +119,34 @@ void OwedEnds::MakeAll(const Maker& make) const
     // fails at every index.
     std::vector<std::string> names;
     bool allLookedAt = !key;
+    std::vector<char> name(kLongestValueName + 1);
     for (DWORD index = 0; key && index < kMostLookedAt; ++index)
     {
-        char name[kMaxListedNameLength + 1];
-        DWORD length = sizeof name;
-        const LSTATUS status = RegEnumValueA(key.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        DWORD length = static_cast<DWORD>(name.size());
+        const LSTATUS status =
+            RegEnumValueA(key.Get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
         allLookedAt = status == ERROR_NO_MORE_ITEMS;
         if (allLookedAt)
             break;
         if (status == ERROR_SUCCESS)
-            names.emplace_back(name, length);
+            names.emplace_back(name.data(), length);
     }
 
-    for (const std::string& name : names)
+    for (const std::string& each : names)
     {
-        std::vector<uint8_t> data;
-        ReadKeyValue(key.Get(), name.c_str(), data);
-        const std::optional<BypassHolder> owner = OwnerNamedBy(name);
+        // A longer value does not fit, and is not read.
         OwedEnd end;
-        if (owner && data.size() == sizeof end)
+        DWORD size = sizeof end;
+        const std::optional<BypassHolder> owner = OwnerNamedBy(each);
+        if (owner &&
+            RegQueryValueExA(key.Get(), each.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&end), &size) ==
+                ERROR_SUCCESS &&
+            size == sizeof end && !make(*owner, end))
         {
-            std::memcpy(&end, data.data(), sizeof end);
-            if (!make(*owner, end))
-            {
-                allLookedAt = false;
-                continue;
-            }
+            allLookedAt = false;
+            continue;
         }
-        RegDeleteValueA(key.Get(), name.c_str());
+        RegDeleteValueA(key.Get(), each.c_str());
     }
 
     // This process's own may be among those left.

@@ -22,7 +22,7 @@ enum class OwedEndKind : uint32_t
     Smoothing = 2,     // a smoothing message, with the mode and the value that end it
 };
 
-// The value, REG_BINARY, named "<process id>.<process start>.<a number of its own>".
+// The value, REG_BINARY, named "<process id>.<process start>.<counter>.<sequence>": the last two only make it unique.
 struct OwedEnd
 {
     OwedEndKind kind = OwedEndKind::BypassBracket;

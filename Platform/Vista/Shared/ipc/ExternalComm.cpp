@@ -40,6 +40,14 @@ bool CExternalComm::SendInPlace(DWORD timeoutMs, uint32_t size, const MessageWri
     return Send(timeoutMs, m_moduleBuffer.data(), size);
 }
 
+void CExternalComm::TellModule(uint32_t size, const MessageWriter& write)
+{
+    if (!m_module.HasConnection() || size > m_moduleBuffer.size())
+        return;
+    write({m_moduleBuffer.data(), size});
+    ApplyToModule({m_moduleBuffer.data(), size});
+}
+
 uint8_t* CExternalComm::SharedBuffer()
 {
     if (!m_module.HasConnection())

@@ -18,6 +18,8 @@ public:
     // The module answers "get" messages in the message itself, whatever the result, which is the channel's.
     bool Send(DWORD timeoutMs, void* message, uint32_t size) override;
     bool SendInPlace(DWORD timeoutMs, uint32_t size, const MessageWriter& write) override;
+    // Only the module is told, when one is connected: it is this channel's alone, and needs no lock of the clients'.
+    void TellModule(uint32_t size, const MessageWriter& write);
 
     // The module's own buffer while one is connected, else the message area.
     uint8_t* SharedBuffer() override;

@@ -281,6 +281,27 @@ TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheLockCanBeHad)
     }
 }
 
+// Anyone may write the key: values of other names and shapes are cleared away, a few at each step.
+TEST_F(AFrozenClient, LeavesOwedEndsThatStrayValuesCannotHold)
+{
+    const std::string owed = kGeneral + "\\EndsOwed";
+    for (int i = 0; i < 20; ++i)
+    {
+        PutRawValue(owed, std::string(300, 'x') + std::to_string(i), RawValue::Dword(1));
+        PutRawValue(owed, FormatText("%lu.1.%d.1", GetCurrentProcessId(), i), RawValue::Dword(1));
+    }
+
+    ASSERT_TRUE(ZarvoFX_SetBypassMode(fx, true));
+    {
+        const FrozenClient frozen;
+        EXPECT_FALSE(ZarvoFX_SetBypassMode(fx, false));
+    }
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1));
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 2));
+    ExpectBypassValue(0.0);
+    EXPECT_EQ(ValuesIn(owed), 0u);
+}
+
 // The other client stalls in the middle of the activation, once the new mode's values have gone out.
 TEST_F(AFrozenClient, CostsAnActivationOneWaitAndLeavesNoSmoothingOpen)
 {
