@@ -40,7 +40,7 @@ bool CZarvoFXImpl::OpenBracket()
     // when they were holding it.
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool first = !brackets.IsOpen();
-    MakeOwedBracketEnds(brackets);
+    MakeOwedBracketEnds(brackets, step);
     // A record that ended processes left still holds the value from before their brackets.
     if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
         brackets.SetValueBefore(value);
@@ -61,7 +61,7 @@ bool CZarvoFXImpl::CloseBracket()
     }
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     brackets.Close();
-    MakeOwedBracketEnds(brackets);
+    MakeOwedBracketEnds(brackets, step);
     if (!brackets.Existed())
         return true;
     if (!brackets.IsOpen())
@@ -71,25 +71,26 @@ bool CZarvoFXImpl::CloseBracket()
 }
 
 // At most one message: the value that the brackets kept, or else one owed end of a smoothing.
-void CZarvoFXImpl::SettleBrackets(const Step& step)
+size_t CZarvoFXImpl::SettleBrackets(const Step& step)
 {
     BypassBrackets brackets = BypassBrackets::Read(m_general);
-    MakeOwedBracketEnds(brackets);
+    size_t taken = MakeOwedBracketEnds(brackets, step);
     const bool restore = brackets.Existed() && !brackets.IsOpen();
     if (restore)
         StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
     if (brackets.Existed())
         brackets.Write(m_general);
     if (!restore)
-        MakeOwedSmoothingEnd(step);
+        taken += MakeOwedSmoothingEnd(step);
+    return taken;
 }
 
-// Only a real lock keeps two clients from making one end twice.
-void CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets)
+// Only a lock that keeps the other clients out keeps two of them from making one end twice.
+size_t CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step)
 {
-    if (!m_channel.IsOpen())
-        return;
-    Owed().MakeAll([&](const BypassHolder& owner, const OwedEnd& end) {
+    if (!step.Excludes())
+        return 0;
+    return Owed().MakeAll([&](const BypassHolder& owner, const OwedEnd& end) {
         if (end.kind != OwedEndKind::BypassBracket)
             return end.kind != OwedEndKind::Smoothing;
         brackets.Close(owner);
@@ -99,12 +100,12 @@ void CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets)
 
 // One, so that the step carries one message; the others wait for the next. Without an effect there is nobody that
 // began the smoothing, and an effect that starts begins none.
-void CZarvoFXImpl::MakeOwedSmoothingEnd(const Step& step)
+size_t CZarvoFXImpl::MakeOwedSmoothingEnd(const Step& step)
 {
-    if (!m_channel.IsOpen())
-        return;
+    if (!step.Excludes())
+        return 0;
     bool tried = false;
-    Owed().MakeAll([&](const BypassHolder&, const OwedEnd& end) {
+    return Owed().MakeAll([&](const BypassHolder&, const OwedEnd& end) {
         if (end.kind == OwedEndKind::BypassBracket)
             return false;
         if (end.kind != OwedEndKind::Smoothing || static_cast<int32_t>(end.mode) == kBeginSmoothing || !step.CanSend())
@@ -118,12 +119,12 @@ void CZarvoFXImpl::MakeOwedSmoothingEnd(const Step& step)
     });
 }
 
-bool CZarvoFXImpl::MakeOwedEndsNow(bool connected)
+std::optional<size_t> CZarvoFXImpl::MakeOwedEndsNow(bool connected)
 {
     const Step making{*this, connected, Step::OwedEndsMade::ByCaller};
-    if (making && m_channel.CanWrite())
-        SettleBrackets(making);
-    return static_cast<bool>(making);
+    if (!making)
+        return std::nullopt;
+    return m_channel.CanWrite() ? SettleBrackets(making) : 0;
 }
 
 // Brackets that only ended processes had open would hold the effect in bypass for good, and so would ends that are

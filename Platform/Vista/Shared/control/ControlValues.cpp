@@ -38,8 +38,11 @@ CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade 
     for (int making = 0;
          owedEnds == OwedEndsMade::Before && making < kMostMakingSteps && controller.Owed().ThisProcessOwes(); ++making)
     {
-        if (!controller.MakeOwedEndsNow(connected))
+        const std::optional<size_t> taken = controller.MakeOwedEndsNow(connected);
+        if (!taken)
             return;
+        if (*taken == 0)
+            break;
     }
     // Outside a call, a step is a call of its own.
     const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
@@ -101,7 +104,7 @@ CZarvoFXImpl::BypassValue CZarvoFXImpl::TakeBypassValue(const Step& step, double
     if (!step)
         return BypassValue::Refused;
     // Ends that are owed would keep the value from the effect.
-    MakeOwedBracketEnds(brackets);
+    MakeOwedBracketEnds(brackets, step);
     if (brackets.IsOpen())
         brackets.SetValueBefore(value);
     brackets.Write(m_general);

@@ -152,6 +152,7 @@ private:
 
         explicit operator bool() const { return m_lock && *m_lock; }
         bool IsConnected() const { return m_connected; }
+        bool Excludes() const { return m_lock && m_lock->Excludes(); }
         bool CanSend() const { return *this && m_connected; }
 
     private:
@@ -193,7 +194,7 @@ private:
 
     bool SendParameterArray(const uint32_t* ids, const double* values, uint32_t count, bool notify);
     Outcome StoreAndSendInSteps(bool connected, uint32_t count, const ItemReader& read);
-    // False when the step was not had, or the effects did not read the message in time.
+    // False when the step was not had, the effect is not connected, or it did not read the message in time.
     bool SendUnder(const Step& step, uint32_t size, const CInterProcessComm::MessageWriter& write);
     bool OpenRuntimeData();
 
@@ -202,12 +203,13 @@ private:
     bool CloseBracket();
     // For the holder of a step: makes the ends that are owed, and ends brackets that only ended processes had open.
     // The kept value comes back when none is left open.
-    void SettleBrackets(const Step& step);
+    // Each answers how many owed values it took away, made or stray.
+    size_t SettleBrackets(const Step& step);
     // Makes the owed bracket ends in `brackets`, which the caller writes.
-    void MakeOwedBracketEnds(BypassBrackets& brackets);
-    void MakeOwedSmoothingEnd(const Step& step);
-    // In a step of its own; false when that could not be had.
-    bool MakeOwedEndsNow(bool connected);
+    size_t MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step);
+    size_t MakeOwedSmoothingEnd(const Step& step);
+    // In a step of its own; nothing when that could not be had.
+    std::optional<size_t> MakeOwedEndsNow(bool connected);
     void EndLeftBrackets(bool connected);
     OwedEnds Owed() const;
 

@@ -3,6 +3,7 @@
 #include "Platform/Common/Text.h"
 #include "Platform/Vista/Shared/registry/RegistryHelpers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstring>
@@ -35,8 +36,12 @@ std::string PendingName(const std::string& path, REGSAM view)
     return std::to_string(view) + ':' + path;
 }
 
-std::optional<BypassHolder> OwnerNamedBy(const std::string& name)
+// Only names of our own shape, which has no character beyond ASCII.
+std::optional<BypassHolder> OwnerNamedBy(const std::wstring& wide)
 {
+    if (std::ranges::any_of(wide, [](wchar_t c) { return c > 0x7F; }))
+        return std::nullopt;
+    const std::string name{wide.begin(), wide.end()};
     BypassHolder owner;
     const char* const end = name.data() + name.size();
     const auto id = std::from_chars(name.data(), end, owner.processId);
@@ -98,7 +103,7 @@ bool OwedEnds::AnyOwed() const
            values != 0;
 }
 
-void OwedEnds::MakeAll(const Maker& make) const
+size_t OwedEnds::MakeAll(const Maker& make) const
 {
     // What this process wrote before the listing is in it.
     const std::string pendingName = PendingName(m_path, m_view);
@@ -115,16 +120,16 @@ void OwedEnds::MakeAll(const Maker& make) const
         OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_QUERY_VALUE | KEY_SET_VALUE | m_view, key) != ERROR_SUCCESS)
         key.Reset();
 
-    // The names are read before any is deleted, since a deletion moves the others' indexes. A key that cannot be listed
-    // fails at every index.
-    std::vector<std::string> names;
+    // The names are read before any is deleted, since a deletion moves the others' indexes. They are read as the
+    // registry keeps them, so that any name can be deleted again. A key that cannot be listed fails at every index.
+    std::vector<std::wstring> names;
     bool allLookedAt = !key;
-    std::vector<char> name(kLongestValueName + 1);
+    std::vector<wchar_t> name(kLongestValueName + 1);
     for (DWORD index = 0; key && index < kMostLookedAt; ++index)
     {
         DWORD length = static_cast<DWORD>(name.size());
         const LSTATUS status =
-            RegEnumValueA(key.Get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+            RegEnumValueW(key.Get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
         allLookedAt = status == ERROR_NO_MORE_ITEMS;
         if (allLookedAt)
             break;
@@ -132,26 +137,27 @@ void OwedEnds::MakeAll(const Maker& make) const
             names.emplace_back(name.data(), length);
     }
 
-    for (const std::string& each : names)
+    size_t deleted = 0;
+    for (const std::wstring& each : names)
     {
         // A longer value does not fit, and is not read.
         OwedEnd end;
         DWORD size = sizeof end;
         const std::optional<BypassHolder> owner = OwnerNamedBy(each);
         if (owner &&
-            RegQueryValueExA(key.Get(), each.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&end), &size) ==
+            RegQueryValueExW(key.Get(), each.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&end), &size) ==
                 ERROR_SUCCESS &&
             size == sizeof end && !make(*owner, end))
         {
             allLookedAt = false;
             continue;
         }
-        RegDeleteValueA(key.Get(), each.c_str());
+        deleted += RegDeleteValueW(key.Get(), each.c_str()) == ERROR_SUCCESS;
     }
 
     // This process's own may be among those left.
     if (!allLookedAt)
-        return;
+        return deleted;
     Pending& pending = ThisProcessPending();
     const std::scoped_lock lock{pending.lock};
     if (const auto known = pending.byKey.find(pendingName); known != pending.byKey.end())
@@ -160,4 +166,5 @@ void OwedEnds::MakeAll(const Maker& make) const
         if (known->second == 0)
             pending.byKey.erase(known);
     }
+    return deleted;
 }

@@ -50,9 +50,9 @@ public:
     static constexpr size_t kMostLookedAt = 16;
 
     // For the holder of the lock: hands each end to `make`, with the process that owes it, and deletes it once `make`
-    // answers that it is made. A value of another shape or name is deleted unmade.
+    // answers that it is made. A value of another shape or name is deleted unmade. Answers how many it deleted.
     using Maker = std::function<bool(const BypassHolder& owner, const OwedEnd& end)>;
-    void MakeAll(const Maker& make) const;
+    size_t MakeAll(const Maker& make) const;
 
 private:
     std::string m_path;

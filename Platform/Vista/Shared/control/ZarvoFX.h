@@ -72,9 +72,9 @@ bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capaci
 // that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
 //
 // An end of either kind that another client keeps from being made answers false, and is owed in the registry until a
-// holder of the lock makes it: this process's next change on that effect, an end asked for again or the handle's
-// Uninitialize, or a new handle in any process, also after this library was unloaded. The end of a bracket is made
-// also by any process's next bracket or value of VAAP_BYPASS_ALL.
+// holder of the lock makes it: this process's next call on that effect that takes the lock, such as a change, an end
+// asked for again or the handle's Uninitialize, or a new handle in any process, also after this library was unloaded.
+// The end of a bracket is made also by any process's next bracket or value of VAAP_BYPASS_ALL.
 bool ZarvoFX_SetBypassMode(ZARVOFX fx, bool on);
 // Brackets a change of many values so that it is not heard. Begins and ends come in pairs.
 bool ZarvoFX_SetDoubleBufferingMode(ZARVOFX fx, int32_t mode);

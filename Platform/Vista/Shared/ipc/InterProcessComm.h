@@ -89,6 +89,8 @@ public:
 
         // False when another client kept the channel for timeoutMs.
         explicit operator bool() const { return m_held; }
+        // Whether it keeps the other clients out: not while the channel has no mutex.
+        bool Excludes() const { return m_held && m_mutex; }
 
     private:
         UniqueHandle m_mutex;

@@ -284,10 +284,16 @@ TEST_F(AFrozenClient, DelaysTheEndOfABracketUntilTheLockCanBeHad)
 // Anyone may write the key: values of other names and shapes are cleared away, a few at each step.
 TEST_F(AFrozenClient, LeavesOwedEndsThatStrayValuesCannotHold)
 {
+    // Names that are listed before those of ours, since the registry may sort them.
     const std::string owed = kGeneral + "\\EndsOwed";
+    UniqueKey key;
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, owed, KEY_SET_VALUE, key), ERROR_SUCCESS);
+    const DWORD one = 1;
     for (int i = 0; i < 20; ++i)
     {
-        PutRawValue(owed, std::string(300, 'x') + std::to_string(i), RawValue::Dword(1));
+        const std::wstring unreadable = L"\u65e5" + std::to_wstring(i);
+        RegSetValueExW(key.Get(), unreadable.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+        PutRawValue(owed, std::string(300, '!') + std::to_string(i), RawValue::Dword(1));
         PutRawValue(owed, FormatText("%lu.1.%d.1", GetCurrentProcessId(), i), RawValue::Dword(1));
     }
 
@@ -298,8 +304,8 @@ TEST_F(AFrozenClient, LeavesOwedEndsThatStrayValuesCannotHold)
     }
     EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1));
     EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 2));
-    ExpectBypassValue(0.0);
     EXPECT_EQ(ValuesIn(owed), 0u);
+    ExpectBypassValue(0.0);
 }
 
 // The other client stalls in the middle of the activation, once the new mode's values have gone out.
