@@ -22,12 +22,6 @@ constexpr Bracket kSmoothingBracket{"smoothing", "smooth 0", "smooth 1"};
 
 constexpr char kStartEvent[] = "VexoClientsTestStart";
 
-enum class Where
-{
-    Thread,
-    Process,
-};
-
 class Clients : public testing::TestWithParam<Where>
 {
 protected:
@@ -51,8 +45,7 @@ protected:
     CleanProductKeys keys;
     EffectProcess effect{{.samplePresets = false, .doubleBuffering = false}};
     Handle fx;
-    std::unique_ptr<OtherClient> other = GetParam() == Where::Thread ? std::unique_ptr<OtherClient>{new ClientThread}
-                                                                     : std::unique_ptr<OtherClient>{new ClientProcess};
+    std::unique_ptr<OtherClient> other = MakeOtherClient(GetParam());
     NamedEvent start{kStartEvent};
 };
 

@@ -7,6 +7,7 @@
 #include "tests/Platform/Vista/Shared/control/PeerProcess.h"
 
 #include <future>
+#include <memory>
 #include <string>
 
 class OtherClient
@@ -54,3 +55,16 @@ public:
 private:
     PeerProcess m_peer;
 };
+
+enum class Where
+{
+    Thread,
+    Process,
+};
+
+inline std::unique_ptr<OtherClient> MakeOtherClient(Where where)
+{
+    if (where == Where::Thread)
+        return std::make_unique<ClientThread>();
+    return std::make_unique<ClientProcess>();
+}

@@ -376,12 +376,6 @@ TEST(AHandle, KeepsItsOwnBypassAcrossItsOwnSmoothings)
 
 constexpr char kStartEvent[] = "VexoStalledClientsTestStart";
 
-enum class Where
-{
-    Thread,
-    Process,
-};
-
 // Every message takes the effect 250 ms, which is in time.
 class ASlowEffect : public testing::TestWithParam<Where>
 {
@@ -389,8 +383,7 @@ protected:
     CleanProductKeys keys;
     EffectProcess effect{{.samplePresets = false, .doubleBuffering = false, .delayMs = 250}};
     Handle fx;
-    std::unique_ptr<OtherClient> other = GetParam() == Where::Thread ? std::unique_ptr<OtherClient>{new ClientThread}
-                                                                     : std::unique_ptr<OtherClient>{new ClientProcess};
+    std::unique_ptr<OtherClient> other = MakeOtherClient(GetParam());
     NamedEvent start{kStartEvent};
 };
 
