@@ -18,7 +18,9 @@ using namespace std::chrono_literals;
 
 // The mutex that every client of the main effect takes for a message, by the name that the protocol gives it.
 constexpr char kClientMutex[] = "Global\\ZAVAAPO_Sync";
-// One wait of 300 ms for another client, and the rest for a busy machine.
+// How long a call waits for another client, with one effect.
+constexpr auto kClientWait = 300ms;
+// One such wait, and the rest for a busy machine.
 constexpr auto kOneWait = 1000ms;
 
 // Owns the client mutex on a thread of its own until it lets go: at once, or as soon as the General key shows what
@@ -182,7 +184,7 @@ TEST_F(AFrozenClient, CostsTheOthersOneWaitAndNoneOfTheirValues)
 
     // A new handle has nothing to end, and so nothing to wait for; with a bracket open, it waits once.
     FrozenClient frozen;
-    EXPECT_LT(Duration([] { Handle{}; }), 300ms);
+    EXPECT_LT(Duration([] { Handle{}; }), kClientWait);
     frozen.LetGo();
     ASSERT_TRUE(ZarvoFX_SetBypassMode(fx, true));
     FrozenClient again;
@@ -322,8 +324,8 @@ TEST_F(AFrozenClient, CostsAnActivationOneWaitAndLeavesNoSmoothingOpen)
 
         FrozenClient frozen{[] { return GetRawValue(kGeneral, "Param4") == RawValue::Double(30); }};
         bool answer = true;
-        // One wait of 300 ms, where a second would take as long again.
-        EXPECT_LT(Duration([&] { answer = ZarvoFX_Preset_SetActive(fx, 1, 1); }), unfrozen + 450ms);
+        // One wait, where a second would take as long again.
+        EXPECT_LT(Duration([&] { answer = ZarvoFX_Preset_SetActive(fx, 1, 1); }), unfrozen + kClientWait * 3 / 2);
         EXPECT_TRUE(frozen.Froze());
         EXPECT_FALSE(answer);
         EXPECT_EQ(effect.Value(kBass), 30);
@@ -376,12 +378,16 @@ TEST(AHandle, KeepsItsOwnBypassAcrossItsOwnSmoothings)
 
 constexpr char kStartEvent[] = "VexoStalledClientsTestStart";
 
-// Every message takes the effect 250 ms, which is in time.
+// Every message takes the effect this long, which is in time.
+constexpr auto kSlowMessage = 250ms;
+// The other client's call is then busy with its first message.
+constexpr DWORD kIntoTheActivationMs = 60;
+
 class ASlowEffect : public testing::TestWithParam<Where>
 {
 protected:
     CleanProductKeys keys;
-    EffectProcess effect{{.samplePresets = false, .doubleBuffering = false, .delayMs = 250}};
+    EffectProcess effect{{.samplePresets = false, .doubleBuffering = false, .delayMs = kSlowMessage.count()}};
     Handle fx;
     std::unique_ptr<OtherClient> other = MakeOtherClient(GetParam());
     NamedEvent start{kStartEvent};
@@ -395,10 +401,10 @@ TEST_P(ASlowEffect, KeepsAClientWaitingForNoMoreThanOneMessageOfAnotherClientsAc
 
     other->Arm(kStartEvent, "activate 1 1");
     SetEvent(start.Get());
-    Sleep(60);
+    Sleep(kIntoTheActivationMs);
     bool answer = false;
-    // At most one message of the other client's to wait for, and one of its own.
-    EXPECT_LT(Duration([&] { answer = ZarvoFX_SetParameter(fx, kVolume, 7); }), 800ms);
+    // At most one message of the other client's to wait for, one of its own, and the rest for a busy machine.
+    EXPECT_LT(Duration([&] { answer = ZarvoFX_SetParameter(fx, kVolume, 7); }), 2 * kSlowMessage + kClientWait);
     EXPECT_TRUE(answer);
     EXPECT_TRUE(other->Finish());
 
