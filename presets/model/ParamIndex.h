@@ -1,5 +1,6 @@
-// A preset's parameters sorted by id, for work that looks up many ids of one preset: each lookup takes log time, where
-// the preset's own search is linear. It holds a copy, so later changes of the preset do not reach it.
+// A preset's parameters by id, for work that looks up many ids of one preset. While the ids are small numbers, as the
+// catalogue's are, a lookup takes constant time; otherwise log time, where the preset's own search is linear. It holds
+// a copy, so later changes of the preset do not reach it.
 #pragma once
 
 #include "presets/model/VexoAudioPreset.h"
@@ -24,5 +25,10 @@ private:
         double value;
     };
 
-    std::vector<Entry> m_entries; // one for each id, in ascending order
+    static constexpr int32_t kAbsent = -1;
+
+    // Small ids fill the table by id, and then the entries stay empty.
+    std::vector<double> m_values;     // the preset's, in list order
+    std::vector<int32_t> m_positions; // by id: the position in m_values of its first entry, or kAbsent
+    std::vector<Entry> m_entries;     // one for each id, in ascending order
 };

@@ -177,6 +177,27 @@ TEST_F(Checks, HoldTheFirstEntryOfARepeatedIdAgainstTheBase)
               Lines(2, "[0, 0, 0] LEVELER MAKEUP (param 310) value (=3) is different than base value (=0)"));
 }
 
+TEST_F(Checks, HoldTheFirstEntryOfAnIdAgainstTheBaseHoweverLargeTheId)
+{
+    const struct
+    {
+        uint32_t id;
+        const char* line;
+    } cases[] = {
+        {27, "[0, 0, 0] IVOLUME TRIM OUTPUT (param 27) value (=3) is different then base value (=0)"},
+        {5000, "[0, 0, 0] <Unknown 5000> (param 5000) value (=3) is different then base value (=0)"},
+        {UINT32_MAX, "[0, 0, 0] <Unknown -1> (param -1) value (=3) is different then base value (=0)"},
+    };
+    for (const auto& [id, line] : cases)
+    {
+        set.Clear();
+        Add({0, 0, 0}, {{id, 0}, {153, 1}, {id, 3}});
+        Add({0, 0, kOffMask}, {{id, 3}, {153, 1}, {id, 0}});
+        CheckOffNormalMidnight(&set, 0, 0, report);
+        EXPECT_EQ(TakeLines(), Lines(2, line)) << id;
+    }
+}
+
 TEST_F(Checks, SkipANullSet)
 {
     CheckSubPresetExists(nullptr, 0, 0, 0, report);
