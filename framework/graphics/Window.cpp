@@ -57,6 +57,12 @@ bool ZCRegion::Intersects(const ZURect<short>& rect) const
     return RectInRegion(m_handle.Get(), &native);
 }
 
+bool ZCRegion::IsEmpty() const
+{
+    RECT box{};
+    return GetRgnBox(m_handle.Get(), &box) == NULLREGION;
+}
+
 long WMGetVisibleRegion(const ZCWindow* window, ZCRegion& region)
 {
     region.SetRect({});

@@ -57,6 +57,7 @@ public:
     void SetRegion(const ZCRegion& other);
     void OffsetBy(const ZCPoint<short>& offset);
     bool Intersects(const ZURect<short>& rect) const;
+    bool IsEmpty() const;
 
 private:
     UniqueGdiObject<HRGN> m_handle;

@@ -149,7 +149,8 @@ public:
     void SetRefresh(const ZURect<short>& area) override;
     void SetRefresh() override;
     using CDrawable::SetVisible;
-    // The region is in the window's coordinates.
+    // The region is in the window's coordinates. While it is empty nothing is painted; while the GUI lies outside it,
+    // only what lies beside the GUI is.
     void SetVisible(const ZCRegion& region) override;
 
     // Chooses the panel that InitDefaultGUI builds; by default it is the algorithm's subtype.
@@ -273,6 +274,8 @@ private:
     DirtyRegion m_dirty;
     // In the window's coordinates, beside the GUI.
     DirtyRegion m_dirtyBeside;
+    // Whether the window shows anything, wherever the GUI lies in it.
+    bool m_windowShown = true;
     std::optional<zvUndo::ZCUndoCommandPreset> m_undoStep;
     std::shared_ptr<CGraphicManagerAbs> m_ownGraphics;
     std::shared_ptr<zvUndo::ZTUndoManagerType> m_ownUndoManager;

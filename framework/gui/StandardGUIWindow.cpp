@@ -60,6 +60,7 @@ void CStandardGUI_X::SetVisible(const ZCRegion& region)
     ZCRegion inGui;
     inGui.SetRegion(region);
     inGui.OffsetBy(WindowToGUI(MakePoint(0, 0)));
+    m_windowShown = !region.IsEmpty();
     CDrawable::SetVisible(inGui);
     for (cControl_X* control : m_controls)
         control->SetVisible(inGui);
@@ -84,18 +85,23 @@ void CStandardGUI_X::FollowParameters()
 
 void CStandardGUI_X::Paint()
 {
-    if (!m_window || !m_graphics || !m_graphics->IsInitialized() || !IsVisible())
+    if (!m_window || !m_graphics || !m_graphics->IsInitialized() || IsHidden() || !m_windowShown)
         return;
 
-    for (cControl_X* control : m_controls)
-        m_dirty.Add(Intersection(control->TakeRefreshArea(), m_rect));
-    for (const ZURect<short>& area : m_dirty.Take())
+    // A GUI that the host has moved out of its window keeps what is due until it comes back, and the window beside it
+    // is painted all the same.
+    if (IsVisible())
     {
-        PaintArea(area);
-        m_graphics->Present(area, m_origin);
+        for (cControl_X* control : m_controls)
+            m_dirty.Add(Intersection(control->TakeRefreshArea(), m_rect));
+        for (const ZURect<short>& area : m_dirty.Take())
+        {
+            PaintArea(area);
+            m_graphics->Present(area, m_origin);
+        }
+        ClearRefresh();
     }
     PaintBeside();
-    ClearRefresh();
 }
 
 // The window's background is never erased, so nothing else paints there.

@@ -1,12 +1,14 @@
 // The algorithm connects to the effects when the panel is first shown, and from then on follows the endpoint's format.
 #include "plugin/algorithm/VexoAudioKaTAlg.h"
 
+#include "Platform/Vista/Shared/endpoints/AudioDevices.h"
 #include "Platform/Vista/Shared/endpoints/EndpointIDStringList.h"
 #include "Platform/Vista/Shared/registry/ApoTypes.h"
 #include "plugin/HostMessages.h"
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,8 +18,19 @@ namespace
 constexpr UINT kTimerIntervalMs = 1000;
 constexpr std::size_t kMaxEndpointIdLength = 260;
 
-// The host names the endpoint by its id, or by the number of its slot in the list. An id that it kept for a device that
-// has gone since names none.
+// Only decimal digits, and nothing after them, make a slot number.
+std::optional<uint32_t> ReadSlotNumber(std::string_view text)
+{
+    uint32_t slot = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), slot);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return slot;
+}
+
+// The host names the endpoint by its id, or by the number of its slot in the list. An id names a render endpoint that
+// is there, if unplugged or disabled; one that the host kept for a device that has gone since, or that the system keeps
+// as not present, names none, as does that of a capture endpoint.
 std::string EndpointNamedBy(const char* hostText, const CEndpointIDStringList& endpoints)
 {
     if (!hostText)
@@ -25,16 +38,15 @@ std::string EndpointNamedBy(const char* hostText, const CEndpointIDStringList& e
 
     const std::string_view text{hostText, strnlen(hostText, kMaxEndpointIdLength + 1)};
     std::string id;
-    uint32_t slot = 0;
     if (text.starts_with('{'))
         id = text;
-    else if (std::from_chars(text.data(), text.data() + text.size(), slot).ec == std::errc{})
-        id = endpoints.GetAt(slot);
+    else if (const std::optional<uint32_t> slot = ReadSlotNumber(text))
+        id = endpoints.GetAt(*slot);
     if (id.size() > kMaxEndpointIdLength)
         return {};
 
-    // The list keeps only endpoints that exist, so only an id from outside it has to be looked up.
-    if (!id.empty() && endpoints.Find(id) == CEndpointIDStringList::kNotListed && !EndpointExists(id))
+    // The list keeps endpoints of any state and either flow, so a listed id is looked up too.
+    if (!id.empty() && !IsPresentRenderEndpoint(id))
         return {};
     return id;
 }

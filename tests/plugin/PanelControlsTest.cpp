@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -401,17 +402,46 @@ TEST_F(PanelControls, TheHostNamesTheEndpointByIdOrBySlot)
     }
 
     // What names no endpoint gives the default one, and its format shows it: six channels disable the panel, and stereo
-    // enables it, where a device that has gone would leave it disabled.
+    // enables it, where a device that has gone would leave it disabled. Only digits alone name a slot.
     ScriptedDevice& removed = audio.AddDevice();
     audio.RemoveDevice(removed);
     const std::pair<std::string, WORD> others[] = {
-        {"7", 6}, {"dock", 6}, {dock.id + std::string(260, ' '), 6}, {removed.id, 2}};
+        {"7", 6},        {"dock", 6}, {dock.id + std::string(260, ' '), 6},
+        {removed.id, 2}, {"1 ", 6},   {"1abc", 6},
+        {"1.5", 6},      {"+1", 6},   {" 1", 6},
+    };
     for (const auto& [endpoint, channels] : others)
     {
         speakers.SetMixFormat(channels, 48000, 16);
         TestPanel panel{{.guiCode = "TMAA", .endpoint = endpoint}};
-        EXPECT_EQ(panel.SoundModeLabel(), "Music") << endpoint;
-        EXPECT_EQ(panel.Control(PARAM_BASS_ACTIVE).IsDisabled(), channels == 6) << endpoint;
+        EXPECT_EQ(panel.SoundModeLabel(), "Music") << '"' << endpoint << '"';
+        EXPECT_EQ(panel.Control(PARAM_BASS_ACTIVE).IsDisabled(), channels == 6) << '"' << endpoint << '"';
+    }
+
+    // A device that is unplugged or disabled is still there, and the panel serves it: its six channels disable the
+    // panel. The id of one that is not present, or of a microphone, gives the default speakers, whether the host names
+    // it or its slot.
+    speakers.SetMixFormat(2, 48000, 16);
+    const std::tuple<EDataFlow, DWORD, bool> devices[] = {
+        {eRender, DEVICE_STATE_ACTIVE, true},      {eRender, DEVICE_STATE_DISABLED, true},
+        {eRender, DEVICE_STATE_UNPLUGGED, true},   {eRender, DEVICE_STATE_NOTPRESENT, false},
+        {eCapture, DEVICE_STATE_ACTIVE, false},    {eCapture, DEVICE_STATE_DISABLED, false},
+        {eCapture, DEVICE_STATE_UNPLUGGED, false}, {eCapture, DEVICE_STATE_NOTPRESENT, false},
+    };
+    const std::string slotKey = "SOFTWARE\\Zarvo Audio\\VexoAudio\\Stream2";
+    for (const auto& [flow, state, served] : devices)
+    {
+        ScriptedDevice& device = audio.AddDevice(flow);
+        device.SetMixFormat(6, 48000, 16);
+        device.SetState(state);
+        PutRawValue(slotKey, "Property1", {REG_BINARY, device.id});
+        for (const std::string& endpoint : {device.id, std::string{"2"}})
+        {
+            TestPanel panel{{.guiCode = "TMAA", .endpoint = endpoint}};
+            EXPECT_EQ(panel.Control(PARAM_BASS_ACTIVE).IsDisabled(), served)
+                << "flow " << flow << ", state " << state << ", named by " << endpoint;
+        }
+        audio.RemoveDevice(device);
     }
 }
 

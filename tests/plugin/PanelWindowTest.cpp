@@ -4,6 +4,7 @@
 #include "Platform/Vista/Shared/ipc/MeterIPC.h"
 #include "Platform/Win32/Handles.h"
 #include "framework/controls/Slider.h"
+#include "framework/graphics/GraphicManager.h"
 #include "framework/gui/StandardGUI.h"
 #include "tests/plugin/system/LaunchWitness.h"
 #include "tests/support/HeldMouseButton.h"
@@ -202,15 +203,27 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         {"further in than its own size", {820, 40}, {}, {{0, 0, 1620, 40}, {0, 40, 820, 604}}},
         {"moved more than half out to the left", {0, 0}, ZCPoint<short>{-480, 0}, {{320, 0, 800, 564}}},
         {"moved back to the window's corner", {40, 30}, ZCPoint<short>{0, 0}, {{800, 0, 840, 594}, {0, 564, 840, 594}}},
+        {"moved wholly out to the right", {0, 0}, ZCPoint<short>{900, 0}, {{0, 0, 800, 564}}},
+        {"moved wholly out to the left", {0, 0}, ZCPoint<short>{-900, 0}, {{0, 0, 800, 564}}},
+        {"moved wholly out below", {0, 0}, ZCPoint<short>{0, 600}, {{0, 0, 800, 564}}},
+        {"moved wholly out far away", {0, 0}, ZCPoint<short>{-32000, 32000}, {{0, 0, 800, 564}}},
+        {"moved out to the left but for a column", {0, 0}, ZCPoint<short>{-799, 0}, {{1, 0, 800, 564}}},
     };
     for (const auto& [where, origin, movedTo, beside] : cases)
     {
         TestPanel panel{{.guiCode = "TMAA", .origin = origin}};
         const ZCPoint<short> at = movedTo.value_or(origin);
         const auto inWindow = [&](POINT inPanel) { return POINT{at.x + inPanel.x, at.y + inPanel.y}; };
+        RECT client{};
+        GetClientRect(panel.Window(), &client);
+        const auto onShow = [&](POINT inPanel) { return PtInRect(&client, inWindow(inPanel)) != FALSE; };
+        // What is not in the window cannot be seen there.
         const auto shown = [&](POINT inPanel) {
             const POINT point = inWindow(inPanel);
-            return ShownPixel(panel.Window(), point.x, point.y);
+            return onShow(inPanel) ? ShownPixel(panel.Window(), point.x, point.y) : std::optional<COLORREF>{};
+        };
+        const auto expectedAt = [&](POINT inPanel, COLORREF colour) {
+            return onShow(inPanel) ? std::optional{colour} : std::optional<COLORREF>{};
         };
 
         cControl_X& close = panel.Control(PARAM_CLOSE);
@@ -240,9 +253,23 @@ TEST_F(PanelWindow, APanelAnywhereInItsWindowPaintsAndServesItsButtons)
         PaintOver(panel.Window());
         InvalidateRect(panel.Window(), nullptr, FALSE);
         EXPECT_TRUE(panel.WaitUntil([&, &bands = beside] {
-            return shown(closeCorner) == kStrip && shown(farCorner) == kGround && std::ranges::all_of(bands, allGround);
+            return shown(closeCorner) == expectedAt(closeCorner, kStrip) &&
+                   shown(farCorner) == expectedAt(farCorner, kGround) && std::ranges::all_of(bands, allGround);
         })) << where;
         expectAllGround("after an invalidation");
+
+        // A panel that shows nothing of itself has nothing more to paint until something changes.
+        const RECT panelArea{at.x, at.y, at.x + 800, at.y + 564};
+        RECT panelShown{};
+        if (!IntersectRect(&panelShown, &panelArea, &client))
+        {
+            const auto painted = [&] { return panel.Instance()->gui->GetGM()->GetPaintedPixels(); };
+            const uint64_t before = painted();
+            panel.Host().Idle();
+            EXPECT_EQ(painted() - before, 0u) << where;
+        }
+        if (!onShow(panel.CentreOf(close)))
+            continue;
 
         // The system's pointer, so that the window is not told that it left.
         SendPointer(0, OnScreen(panel.Window(), inWindow(panel.CentreOf(close))));

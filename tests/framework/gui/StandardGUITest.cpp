@@ -5,6 +5,7 @@
 #include "tests/support/ShownPixel.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace
 {
@@ -129,6 +130,34 @@ TEST_F(Gui, PaintsOnlyWhatChanged)
     EXPECT_EQ(PixelsPaintedBy([this] { gui->MoveHatch(MakePoint(20, 20)); }), 200u * 200 + 200 * 20 + 20 * 180);
     EXPECT_EQ(PixelsPaintedBy([this] { gui->MoveHatch(MakePoint(20, 20)); }), 200u * 200);
     EXPECT_EQ(PixelsPaintedBy([] {}), 0u);
+
+    // Moved out of its window, as the host's idle call then says, it still fills what it leaves, and the whole window
+    // when the host asks for it. With a column left inside, that column is the GUI's.
+    ZCRegion shown;
+    ASSERT_EQ(WMGetVisibleRegion(&window, shown), kNoErr);
+    const std::tuple<ZCPoint<short>, uint64_t, uint64_t> moves[] = {
+        {MakePoint(900, 0), 200u * 200, 240u * 240},
+        {MakePoint(-900, 0), 200u * 200, 240u * 240},
+        {MakePoint(0, 600), 200u * 200, 240u * 240},
+        {MakePoint(-32000, 32000), 200u * 200, 240u * 240},
+        {MakePoint(-199, 0), 200u * 200 + 199 * 200, 240u * 240},
+    };
+    for (const auto& [origin, byTheMove, byTheHost] : moves)
+    {
+        gui->MoveHatch(MakePoint(0, 0));
+        gui->SetVisible(shown);
+        gui->DoIdle();
+        EXPECT_EQ(PixelsPaintedBy([&] {
+                      gui->MoveHatch(origin);
+                      gui->SetVisible(shown);
+                  }),
+                  byTheMove)
+            << origin.x << "," << origin.y;
+        EXPECT_EQ(PixelsPaintedBy([&] { gui->SetVisible(shown); }), 0u) << origin.x << "," << origin.y;
+        EXPECT_EQ(PixelsPaintedBy([this] { gui->SetRefresh(MakeRect(0, 0, 240, 240)); }), byTheHost)
+            << origin.x << "," << origin.y;
+        EXPECT_EQ(PixelsPaintedBy([] {}), 0u) << origin.x << "," << origin.y;
+    }
 }
 
 TEST_F(Gui, PaintsInPiecesWhatItWouldPaintWhole)

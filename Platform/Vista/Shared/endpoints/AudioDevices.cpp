@@ -24,6 +24,18 @@ ComPtr<IMMDevice> FindDevice(std::string_view id)
     return FindDevice(ToWide(id, kEndpointCodePage));
 }
 
+bool IsPresentRenderEndpoint(std::string_view id)
+{
+    constexpr DWORD kPresentStates = DEVICE_STATE_ACTIVE | DEVICE_STATE_DISABLED | DEVICE_STATE_UNPLUGGED;
+    const ComPtr<IMMDevice> device = FindDevice(id);
+    ComPtr<IMMEndpoint> endpoint;
+    DWORD state = 0;
+    EDataFlow flow = eCapture;
+    return device && SUCCEEDED(device->GetState(&state)) && (state & kPresentStates) != 0 &&
+           SUCCEEDED(device->QueryInterface(IID_PPV_ARGS(&endpoint))) && SUCCEEDED(endpoint->GetDataFlow(&flow)) &&
+           flow == eRender;
+}
+
 ComPtr<IMMDevice> FindDefaultDevice(EDataFlow flow)
 {
     ComPtr<IMMDeviceEnumerator> enumerator;

@@ -20,6 +20,10 @@ HRESULT CreateDeviceEnumerator(ComPtr<IMMDeviceEnumerator>& enumerator);
 ComPtr<IMMDevice> FindDevice(std::wstring_view id);
 ComPtr<IMMDevice> FindDevice(std::string_view id);
 
+// A render endpoint that is there to be served: active, disabled or unplugged, but not one that the system keeps only
+// as not present.
+bool IsPresentRenderEndpoint(std::string_view id);
+
 // The default endpoint is that of the multimedia role.
 ComPtr<IMMDevice> FindDefaultDevice(EDataFlow flow);
 ComPtr<IMMDevice> FindDeviceOrDefault(std::string_view id, EDataFlow flow);
