@@ -103,7 +103,7 @@ unsigned long ControllerOf(PluginInstance* instance, uint32_t parameter)
     throw std::runtime_error{"no control sets the parameter"};
 }
 
-// While it lives, answers No to every message box of this thread, and counts them.
+// While it lives, answers No to every message box of this thread, and keeps their texts.
 class BoxAnswerer
 {
 public:
@@ -116,20 +116,29 @@ public:
     }
 
     std::size_t Count() const { return m_boxes.size(); }
+    const std::vector<std::string>& Texts() const { return m_texts; }
 
 private:
+    static constexpr int kTextId = 0xFFFF;
+
     static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD)
     {
         for (HWND box = nullptr; (box = FindWindowExA(nullptr, box, "#32770", nullptr));)
         {
             if (IsWindowVisible(box) && GetWindowThreadProcessId(box, nullptr) == GetCurrentThreadId() &&
                 current->m_boxes.insert(box).second)
+            {
+                char text[400] = {};
+                GetDlgItemTextA(box, kTextId, text, sizeof text);
+                current->m_texts.emplace_back(text);
                 PostMessageA(box, WM_COMMAND, IDNO, 0);
+            }
         }
     }
 
     static inline BoxAnswerer* current = nullptr;
     std::set<HWND> m_boxes;
+    std::vector<std::string> m_texts;
     UINT_PTR m_timer;
 };
 
@@ -422,10 +431,21 @@ TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
     }
 }
 
-// What a host restores was decided before, so it asks nothing; the panel shows the device as at any open.
+// What a host restores was decided before, so it asks nothing; the panel shows the device as at any open. The device
+// serves a mode that has a preset and has a stereo format, so only its disabled effects keep the switch at 1.
 TEST_F(EarlyRestore, ARestoredMasterSwitchShowsNoBoxAndALaterChangeDoes)
 {
+    // The device's switch goes into a scratch machine root, and the panel finds the product's keys there as the effect
+    // left them.
+    constexpr char kProductKeys[] = "SOFTWARE\\Zarvo Audio";
+    UniqueKey products;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKeys, 0, KEY_READ, products.Put()), ERROR_SUCCESS);
     const ScratchRegistry registry;
+    UniqueKey copy;
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKeys, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, copy.Put(), nullptr),
+        ERROR_SUCCESS);
+    ASSERT_EQ(RegCopyTreeW(products.Get(), nullptr, copy.Get()), ERROR_SUCCESS);
     speakers.SetEffectsDisabled(true);
 
     using Restore = RestoringHost::Restore;
@@ -453,7 +473,8 @@ TEST_F(EarlyRestore, ARestoredMasterSwitchShowsNoBoxAndALaterChangeDoes)
 
         EXPECT_EQ(CALL_ENTRY(host, ZP_SetControllerValue, ControllerOf(host.Instance(), PARAM_VEXOAUDIO_ACTIVE), 0.0),
                   kNoErr);
-        EXPECT_EQ(answerer.Count(), 1u) << "a change after the activation tells why the effects cannot run";
+        EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Audio enhancement for this device is disabled"})
+            << "a change after the activation tells why the effects cannot run";
         EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
     }
 }
