@@ -47,7 +47,7 @@ long CVexoAudioKaTAlg::HandleParamChange(long index)
         if (IsBandParameter(parameter))
             OnBandChanged(parameter);
         if (!m_connected && ReachesEffect(parameter))
-            KeepForEffect(parameter);
+            KeepForEffect(parameter, m_activeSetup);
         else if (ApplyParamAction(parameter, ValueOf(parameter), ChangeOrigin::Now))
             PullMappedParameters(ValueSource::Current);
     }

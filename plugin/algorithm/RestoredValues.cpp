@@ -2,6 +2,8 @@
 // host set meanwhile is kept, and the first connection writes it over the values that the effect had.
 #include "plugin/algorithm/VexoAudioKaTAlg.h"
 
+#include "framework/algorithm/SetupImage.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -18,28 +20,29 @@ bool CVexoAudioKaTAlg::ReachesEffect(uint32_t parameter)
 
 // Each setting lands in the mode that was chosen when it was made. So a newer value replaces an older one only where no
 // choice of a sound mode lies between, and a choice that repeats the one before it is not kept.
-void CVexoAudioKaTAlg::KeepForEffect(uint32_t parameter)
+void CVexoAudioKaTAlg::KeepForEffect(uint32_t parameter, EPluginSetup setup)
 {
-    const double value = ValueOf(parameter);
-    const auto lastChoice = std::ranges::find(m_restoredValues | std::views::reverse, PARAM_LABEL_SPEAKERS,
-                                              &std::pair<uint32_t, double>::first);
+    KeptValues& kept = m_restoredValues[setup];
+    const double value = Param(parameter).realWorld[setup];
+    const auto lastChoice =
+        std::ranges::find(kept | std::views::reverse, PARAM_LABEL_SPEAKERS, &KeptValues::value_type::first);
     if (parameter == PARAM_LABEL_SPEAKERS)
     {
         // The same number again chooses nothing new, also when it names no mode and is ignored.
-        if (lastChoice == m_restoredValues.rend() || lastChoice->second != value)
-            m_restoredValues.emplace_back(parameter, value);
+        if (lastChoice == kept.rend() || lastChoice->second != value)
+            kept.emplace_back(parameter, value);
     }
     else
     {
         // Of the settings since the last choice, only the newest of each parameter counts.
         const auto since = lastChoice.base();
-        m_restoredValues.erase(
-            std::remove_if(since, m_restoredValues.end(), [&](const auto& kept) { return kept.first == parameter; }),
-            m_restoredValues.end());
-        m_restoredValues.emplace_back(parameter, value);
+        kept.erase(std::remove_if(since, kept.end(), [&](const auto& each) { return each.first == parameter; }),
+                   kept.end());
+        kept.emplace_back(parameter, value);
     }
 
-    // The leveler's two modes are one choice.
+    // The leveler's two modes are one choice. Neither is in a setup's savable values, so only a change of the active
+    // setup comes here with them.
     if (parameter == PARAM_LEVELER_NORMAL || parameter == PARAM_LEVELER_MIDNIGHT)
     {
         ShowChoice(PARAM_LEVELER_NORMAL, parameter == PARAM_LEVELER_NORMAL);
@@ -47,23 +50,39 @@ void CVexoAudioKaTAlg::KeepForEffect(uint32_t parameter)
     }
 }
 
-void CVexoAudioKaTAlg::KeepRestoredSetup()
+void CVexoAudioKaTAlg::KeepRestoredSetup(EPluginSetup setup)
 {
-    if (m_connected)
+    if (m_connected || !IsValidSetup(setup))
         return;
     for (const unsigned long parameter : GetSavableParams())
     {
         if (ReachesEffect(parameter))
-            KeepForEffect(parameter);
+            KeepForEffect(parameter, setup);
     }
 }
 
-// Each as if it had been set just now. The caller pulls the effect's values once all are written.
+void CVexoAudioKaTAlg::KeepRestoredChunk(std::string_view chunk)
+{
+    const std::optional<SetupImage> image = DecodeSetupImage(chunk);
+    if (!image)
+        return;
+    for (const EPluginSetup setup : kSetups)
+    {
+        if (image->setups.size() == kNumSetups || setup == m_activeSetup)
+            KeepRestoredSetup(setup);
+    }
+}
+
+// Each as if it had been set just now. What the other setup kept is never written: from now on a change of the setup
+// sends nothing. The caller pulls the effect's values once all are written.
 void CVexoAudioKaTAlg::WriteRestoredValues()
 {
-    if (m_restoredValues.empty())
+    const KeptValues restored = std::move(m_restoredValues[m_activeSetup]);
+    for (KeptValues& kept : m_restoredValues)
+        kept.clear();
+    if (restored.empty())
         return;
-    for (const auto& [parameter, value] : std::exchange(m_restoredValues, {}))
+    for (const auto& [parameter, value] : restored)
         ApplyParamAction(parameter, value, ChangeOrigin::Restored);
     PullTypeParameters();
 }

@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -100,9 +101,10 @@ public:
     // Every parameter but the factory reset, which has no effect to reset before the first connection.
     long AcceptsParam(long parameter) override;
 
-    // A chunk or a setup buffer has restored the active setup. Before the first connection all its savable values
-    // wait for the effect, also those that the panel showed already.
-    void KeepRestoredSetup();
+    // A setup buffer has restored a setup, or a chunk the active setup or both. Before the first connection all their
+    // savable values wait for the effect, also those that the panel showed already, each in its own setup.
+    void KeepRestoredSetup(EPluginSetup setup);
+    void KeepRestoredChunk(std::string_view chunk);
 
     // EqualiserGraph.cpp
 
@@ -155,6 +157,9 @@ private:
         Now,
         Restored
     };
+
+    // Parameters with their values.
+    using KeptValues = std::vector<std::pair<uint32_t, double>>;
 
     enum class WindowRequest
     {
@@ -214,7 +219,7 @@ private:
 
     // RestoredValues.cpp
     static bool ReachesEffect(uint32_t parameter);
-    void KeepForEffect(uint32_t parameter);
+    void KeepForEffect(uint32_t parameter, EPluginSetup setup);
     void WriteRestoredValues();
 
     // ParameterActions.cpp
@@ -304,9 +309,9 @@ private:
     void* m_hostContext = nullptr;
     ZCWindow::HostCallback m_hostCallback = nullptr;
     bool m_connected = false;
-    // Set before the first connection, in the order in which they came. A setting appears again only where a choice
-    // of a sound mode lies between.
-    std::vector<std::pair<uint32_t, double>> m_restoredValues;
+    // Set before the first connection, in the order in which they came, by the setup that was active then or that was
+    // restored. A setting appears again only where a choice of a sound mode lies between.
+    KeptValues m_restoredValues[kNumSetups];
     bool m_guiActivated = false;
     std::optional<uint32_t> m_languageId;
 

@@ -98,7 +98,8 @@ long ZP_GetChunkSize(PluginInstance* instance, unsigned long* size, bool activeS
 // The host frees the data with ZCMemUtils::DisposeZTPtr. An empty chunk leaves the pointer untouched.
 long ZP_GetChunk(PluginInstance* instance, unsigned int chunk, void** data, unsigned long* size,
                  bool activeSetupOnly) noexcept;
-// Before the first activation what these two restore waits for it, which writes it to the effect.
+// Before the first activation what these two restore waits for it, in the setup that it restored. The first
+// activation writes to the effect what the setup active then holds.
 long ZP_SetChunk(PluginInstance* instance, unsigned int chunk, char* data, unsigned long size) noexcept;
 long ZP_LoadFromBuffer(PluginInstance* instance, long* buffer, ZCFourCC setup, long size) noexcept;
 // The buffer holds as many bytes as ZP_GetPluginInfo gives for kInfoSetupBufferSize.

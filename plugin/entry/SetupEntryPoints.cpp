@@ -50,7 +50,7 @@ long ZP_SetChunk(PluginInstance* instance, unsigned int chunk, char* data, unsig
     return WithAlgorithm(instance, [&](CVexoAudioKaTAlg& algorithm) {
         const long result = algorithm.SetChunk(chunk, data, size);
         if (result == kNoErr)
-            algorithm.KeepRestoredSetup();
+            algorithm.KeepRestoredChunk({data, size});
         return result;
     });
 }
@@ -61,8 +61,8 @@ long ZP_LoadFromBuffer(PluginInstance* instance, long* buffer, ZCFourCC setup, l
         return kErrFailed;
     return WithAlgorithm(instance, [&](CVexoAudioKaTAlg& algorithm) {
         const long result = algorithm.LoadSetupFromBuffer(buffer, setup, size);
-        if (result == kNoErr && SetupFromCode(setup) == algorithm.GetActiveSetup())
-            algorithm.KeepRestoredSetup();
+        if (result == kNoErr)
+            algorithm.KeepRestoredSetup(SetupFromCode(setup));
         return result;
     });
 }

@@ -5,7 +5,9 @@
 #include "framework/core/Memory.h"
 #include "framework/gui/StandardGUI.h"
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -15,6 +17,7 @@ namespace
 using EarlyRestore = PanelFixture;
 
 constexpr ZCFourCC kSetupA{"setA"};
+constexpr ZCFourCC kSetupB{"setB"};
 
 enum class RestorePoint
 {
@@ -100,7 +103,7 @@ unsigned long ControllerOf(PluginInstance* instance, uint32_t parameter)
     throw std::runtime_error{"no control sets the parameter"};
 }
 
-// While it lives, answers No to every message box of this thread, and counts them.
+// While it lives, answers No to every message box of this thread, and keeps their texts.
 class BoxAnswerer
 {
 public:
@@ -113,20 +116,29 @@ public:
     }
 
     std::size_t Count() const { return m_boxes.size(); }
+    const std::vector<std::string>& Texts() const { return m_texts; }
 
 private:
+    static constexpr int kTextId = 0xFFFF;
+
     static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD)
     {
         for (HWND box = nullptr; (box = FindWindowExA(nullptr, box, "#32770", nullptr));)
         {
             if (IsWindowVisible(box) && GetWindowThreadProcessId(box, nullptr) == GetCurrentThreadId() &&
                 current->m_boxes.insert(box).second)
+            {
+                char text[400] = {};
+                GetDlgItemTextA(box, kTextId, text, sizeof text);
+                current->m_texts.emplace_back(text);
                 PostMessageA(box, WM_COMMAND, IDNO, 0);
+            }
         }
     }
 
     static inline BoxAnswerer* current = nullptr;
     std::set<HWND> m_boxes;
+    std::vector<std::string> m_texts;
     UINT_PTR m_timer;
 };
 
@@ -206,6 +218,125 @@ TEST_F(EarlyRestore, IsInForceAfterTheActivationInTheEffectTheRegistryAndThePane
             EXPECT_EQ(host.Value(PARAM_BAND_2_GAIN), 0);
             EXPECT_EQ(host.Value(PARAM_BAND_3_GAIN), -4.5);
         }
+    }
+}
+
+// What one panel saved of band 2's gain: setup buffers by the gain, and a chunk of setup A with -6 and B with 4.5.
+struct SavedGains
+{
+    std::map<double, std::string> setups;
+    std::string chunk;
+};
+
+SavedGains SaveGains()
+{
+    TestPanel panel;
+    SavedGains saved;
+    for (const double gain : {-6.0, 4.5})
+    {
+        panel.Type(PARAM_BAND_2_GAIN, testing::PrintToString(gain));
+        long size = 0;
+        CALL_ENTRY(panel, ZP_GetPluginInfo, kInfoSetupBufferSize, 0, &size);
+        std::string& setup = saved.setups[gain];
+        setup.resize(size);
+        CALL_ENTRY(panel, ZP_SaveToBuffer, setup.data(), kSetupA);
+    }
+
+    panel.Type(PARAM_BAND_2_GAIN, "-6");
+    CALL_ENTRY(panel, ZP_SetActiveSetupType, kSetupB);
+    panel.Type(PARAM_BAND_2_GAIN, "4.5");
+    CALL_ENTRY(panel, ZP_SetActiveSetupType, kSetupA);
+    void* data = nullptr;
+    unsigned long size = 0;
+    if (CALL_ENTRY(panel, ZP_GetChunk, 0, &data, &size, false) == kNoErr)
+        saved.chunk.assign(static_cast<char*>(data), size);
+    ZCMemUtils::DisposeZTPtr(data);
+    return saved;
+}
+
+// One call of a host that has two setups to restore, on band 2's gain.
+struct SetupStep
+{
+    enum
+    {
+        Load,       // the setup buffer with that gain into the setup
+        Chunk,      // the chunk of both setups
+        MakeActive, // the setup
+        Set         // the gain, in the setup that is active
+    } what;
+    char setup;
+    double gain;
+};
+
+// The saved bytes are copied, as the entry points take them to write.
+void TakeStep(const PluginLibrary& library, PluginInstance* instance, const SetupStep& step, SavedGains saved)
+{
+    const ZCFourCC setup = step.setup == 'A' ? kSetupA : kSetupB;
+    if (step.what == SetupStep::Load)
+    {
+        std::string& buffer = saved.setups.at(step.gain);
+        EXPECT_EQ(library.Find<decltype(ZP_LoadFromBuffer)>("ZP_LoadFromBuffer")(
+                      instance, reinterpret_cast<long*>(buffer.data()), setup, static_cast<long>(buffer.size())),
+                  kNoErr);
+    }
+    else if (step.what == SetupStep::Chunk)
+        EXPECT_EQ(
+            library.Find<decltype(ZP_SetChunk)>("ZP_SetChunk")(instance, 0, saved.chunk.data(), saved.chunk.size()),
+            kNoErr);
+    else if (step.what == SetupStep::MakeActive)
+        EXPECT_EQ(library.Find<decltype(ZP_SetActiveSetupType)>("ZP_SetActiveSetupType")(instance, setup), kNoErr);
+    else
+    {
+        ZCFourCC active;
+        library.Find<decltype(ZP_GetActiveSetupType)>("ZP_GetActiveSetupType")(instance, &active);
+        EXPECT_EQ(active, setup);
+
+        // The gain's 1000 states run from -6 to 6 dB.
+        BUFFER_HEADER* buffers = nullptr;
+        EXPECT_EQ(library.ZP_UpdatePar(instance, PARAM_BAND_2_GAIN, std::lround((step.gain + 6) * 1000 / 12), &buffers),
+                  kNoErr);
+    }
+}
+
+// A host that restores both setups, or sets a value in each, and makes one of them active before the first activation.
+TEST_F(EarlyRestore, EachSetupKeepsItsOwnAndTheActivationWritesThoseOfTheSetupActiveThen)
+{
+    const SavedGains saved = SaveGains();
+
+    struct Case
+    {
+        std::vector<SetupStep> steps;
+        double shownBefore;
+        double after; // The effect keeps its own 6 unless the active setup holds a gain.
+    };
+    const Case cases[] = {
+        {{{SetupStep::Load, 'A', -6}, {SetupStep::Load, 'B', 4.5}, {SetupStep::MakeActive, 'B', 0}}, 4.5, 4.5},
+        {{{SetupStep::Load, 'B', -6}, {SetupStep::MakeActive, 'B', 0}}, -6, -6},
+        {{{SetupStep::Load, 'A', -6}, {SetupStep::MakeActive, 'B', 0}}, 0, 6},
+        {{{SetupStep::Set, 'A', 1},
+          {SetupStep::MakeActive, 'B', 0},
+          {SetupStep::Set, 'B', 2},
+          {SetupStep::MakeActive, 'A', 0}},
+         1,
+         1},
+        {{{SetupStep::MakeActive, 'B', 0}, {SetupStep::Set, 'B', 2}, {SetupStep::MakeActive, 'A', 0}}, 0, 6},
+        {{{SetupStep::Chunk, 'A', 0}, {SetupStep::MakeActive, 'B', 0}}, 4.5, 4.5},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+    {
+        SCOPED_TRACE(testing::Message() << "case " << index + 1);
+        const Case& test = cases[index];
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(otherClient.Get(), 0, 0));
+        ZarvoFX_Preset_SetParameter(otherClient.Get(), 57, 6, 0, 0);
+
+        RestoringHost host{RestorePoint::AfterSetWindow, [&](const PluginLibrary& library, PluginInstance* instance) {
+                               for (const SetupStep& step : test.steps)
+                                   TakeStep(library, instance, step, saved);
+                           }};
+        EXPECT_EQ(host.Value(PARAM_BAND_2_GAIN), test.shownBefore);
+        ASSERT_EQ(host.Activate(), kNoErr);
+        ExpectEverywhere(57, test.after);
+        EXPECT_EQ(host.Value(PARAM_BAND_2_GAIN), test.after);
     }
 }
 
@@ -300,10 +431,21 @@ TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
     }
 }
 
-// What a host restores was decided before, so it asks nothing; the panel shows the device as at any open.
+// What a host restores was decided before, so it asks nothing; the panel shows the device as at any open. The device
+// serves a mode that has a preset and has a stereo format, so only its disabled effects keep the switch at 1.
 TEST_F(EarlyRestore, ARestoredMasterSwitchShowsNoBoxAndALaterChangeDoes)
 {
+    // The device's switch goes into a scratch machine root, and the panel finds the product's keys there as the effect
+    // left them.
+    constexpr char kProductKeys[] = "SOFTWARE\\Zarvo Audio";
+    UniqueKey products;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKeys, 0, KEY_READ, products.Put()), ERROR_SUCCESS);
     const ScratchRegistry registry;
+    UniqueKey copy;
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKeys, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, copy.Put(), nullptr),
+        ERROR_SUCCESS);
+    ASSERT_EQ(RegCopyTreeW(products.Get(), nullptr, copy.Get()), ERROR_SUCCESS);
     speakers.SetEffectsDisabled(true);
 
     using Restore = RestoringHost::Restore;
@@ -331,7 +473,8 @@ TEST_F(EarlyRestore, ARestoredMasterSwitchShowsNoBoxAndALaterChangeDoes)
 
         EXPECT_EQ(CALL_ENTRY(host, ZP_SetControllerValue, ControllerOf(host.Instance(), PARAM_VEXOAUDIO_ACTIVE), 0.0),
                   kNoErr);
-        EXPECT_EQ(answerer.Count(), 1u) << "a change after the activation tells why the effects cannot run";
+        EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Audio enhancement for this device is disabled"})
+            << "a change after the activation tells why the effects cannot run";
         EXPECT_EQ(host.Value(PARAM_VEXOAUDIO_ACTIVE), 1);
     }
 }
