@@ -195,6 +195,16 @@ bool CZarvoFXImpl::MakeOwedSmoothingEnd(OwedEnds::Look& look, const Step& step)
     return false;
 }
 
+// Finding that nothing is owed reads nothing, so a timer may call it often.
+bool CZarvoFXImpl::MakeOwedEnds()
+{
+    if (!Owed().ThisProcessOwes() && !m_owedWatch.MayOweAny())
+        return true;
+    const Call call{*this};
+    m_waitedInVain = true;
+    return MakeOwedEndsNow(ConnectEffect()) && !Owed().ThisProcessOwes();
+}
+
 bool CZarvoFXImpl::MakeOwedEndsNow(bool connected)
 {
     for (int making = 0; making < Step::kMostMakingSteps; ++making)

@@ -60,6 +60,7 @@ public:
     // ControlSmoothing.cpp
     bool SetBypassMode(bool on) override;
     bool SetDoubleBufferingMode(int32_t mode, int32_t value) override;
+    bool MakeOwedEnds() override;
 
     // ControlModes.cpp
     bool Preset_SetActive(int32_t output, int32_t sound) override;
