@@ -92,14 +92,16 @@ bool CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets, const Step& ste
     return TakeOwedBypass(look, brackets);
 }
 
+// The value goes into the registry before the record goes out of it, so that whoever reads without the lock finds the
+// value that is to come back.
 bool CZarvoFXImpl::SettleBypass(const BypassBrackets& brackets, bool valueTaken, const Step& step)
 {
+    const bool restore = !brackets.IsOpen() && (brackets.Existed() || valueTaken);
+    if (restore)
+        StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
     if (brackets.Existed())
         brackets.Write(m_general);
-    if (brackets.IsOpen() || (!brackets.Existed() && !valueTaken))
-        return false;
-    StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
-    return true;
+    return restore;
 }
 
 // In this order, each only when the one before sent nothing: what the bypass gets back, the running values, and one end
