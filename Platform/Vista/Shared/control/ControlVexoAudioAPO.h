@@ -210,8 +210,9 @@ private:
     // Takes the owed ends of brackets and values of VAAP_BYPASS_ALL into `brackets`, oldest first, and answers whether
     // a value was among them.
     static bool TakeOwedBypass(OwedEnds::Look& look, BypassBrackets& brackets);
+    // The same in a look of its own, for a change of `brackets` that the caller writes.
     bool MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step);
-    // Writes the record, and stores and sends the value that it gives back, if any: answers whether it sent.
+    // Stores and sends the value that the record gives back, if any, and writes the record: answers whether it sent.
     bool SettleBypass(const BypassBrackets& brackets, bool valueTaken, const Step& step);
     bool ResendOwedValues(OwedEnds::Look& look, const Step& step);
     bool MakeOwedSmoothingEnd(OwedEnds::Look& look, const Step& step);
@@ -314,7 +315,7 @@ private:
     std::atomic<bool> m_presetNewsWaiting = false;
     std::atomic<bool> m_parameterNewsWaiting = false;
 
-    // What the effects answered when the channel had found as many as it has now.
+    // What the effects answered, and how many starts of effects the channel had seen then.
     std::optional<uint32_t> m_features;
     uint64_t m_featuresOfServers = 0;
     std::map<Mode, CVexoAudioRegistryPreset> m_modeKeys;
