@@ -330,8 +330,11 @@ void OwedEndsWatch::Open(const std::string& runningKey, REGSAM view)
     m_mayOwe = true;
 }
 
+// Where the key cannot be watched, every call answers true, and a look finds what is there.
 bool OwedEndsWatch::MayOweAny()
 {
+    if (m_path.empty())
+        return false;
     if (!m_armed || WaitForSingleObject(m_changed.Get(), 0) == WAIT_OBJECT_0)
     {
         m_armed = Arm();
