@@ -184,6 +184,10 @@ void CVexoAudioKaTAlg::OnPanelTimer()
     if (!IsWindowVisible(m_parentWindow))
         return StopTimer();
 
+    // What a change could not send while another client held the effects is made once they are free.
+    ZarvoFX_MakeOwedEnds(m_mainEffect.Get());
+    ZarvoFX_MakeOwedEnds(m_secondEffect.Get());
+
     // Starting afresh is what notices a new default endpoint.
     m_audioProperties.Reset();
     if (!m_audioProperties.Refresh())

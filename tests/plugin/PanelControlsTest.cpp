@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -239,6 +240,45 @@ TEST_F(PanelControls, TheMasterSwitchBypassesEveryModeAndKeepsTheUpperTypeBits)
     ExpectType(1, 2, 0x108);
     EXPECT_EQ(effect.Value(1), 0);
     EXPECT_FALSE(reopened.Control(PARAM_RESET).IsDisabled());
+}
+
+// Holds the lock that every client of the main effect takes for a message, as a client suspended there would.
+class HeldClientLock
+{
+public:
+    HeldClientLock() { WaitForSingleObject(m_held.Get(), INFINITE); }
+    HeldClientLock(const HeldClientLock&) = delete;
+    HeldClientLock& operator=(const HeldClientLock&) = delete;
+    ~HeldClientLock()
+    {
+        SetEvent(m_letGo.Get());
+        m_thread.join();
+    }
+
+private:
+    UniqueHandle m_held{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    UniqueHandle m_letGo{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    std::thread m_thread{[this] {
+        const UniqueHandle mutex{CreateMutexA(nullptr, FALSE, "Global\\ZAVAAPO_Sync")};
+        WaitForSingleObject(mutex.Get(), INFINITE);
+        SetEvent(m_held.Get());
+        WaitForSingleObject(m_letGo.Get(), INFINITE);
+        ReleaseMutex(mutex.Get());
+    }};
+};
+
+// What another client kept from the effect reaches it by the panel's timer once that client lets go, with nothing
+// else done.
+TEST_F(PanelControls, TheTimerSendsTheMasterSwitchThatAnotherClientKeptFromTheEffect)
+{
+    TestPanel panel;
+    {
+        const HeldClientLock held;
+        panel.Click(PARAM_VEXOAUDIO_ACTIVE);
+        ExpectType(0, 0, 0x01);
+        EXPECT_EQ(effect.Value(1), 0);
+    }
+    EXPECT_TRUE(panel.WaitUntil([&] { return effect.Value(1) == 1.0; }));
 }
 
 TEST_F(PanelControls, TheVolumeAndLevelerSwitchesSetTheTypeBits)

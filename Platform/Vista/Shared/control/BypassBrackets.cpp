@@ -106,6 +106,11 @@ void BypassBrackets::Close(const BypassHolder& holder)
         m_holders.erase(named);
 }
 
+bool BypassBrackets::IsLive(const BypassHolder& holder)
+{
+    return IsOwn(holder) || IsAlive(holder);
+}
+
 BypassHolder BypassBrackets::ThisProcess()
 {
     return {.processId = GetCurrentProcessId(), .processStart = OwnStart()};

@@ -53,6 +53,8 @@ public:
 
     // This process, with no brackets.
     static BypassHolder ThisProcess();
+    // Whether the process that `holder` names still runs; one of another account that refuses to be looked at does.
+    static bool IsLive(const BypassHolder& holder);
 
 private:
     bool m_existed = false;

@@ -2,6 +2,7 @@
 // A value in force comes from the sub-presets that are switched on, else from the user, else from the main preset.
 #include "Platform/Vista/Shared/control/ControlVexoAudioAPO.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -43,6 +44,8 @@ bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
     return static_cast<bool>(step);
 }
 
+// The mode and its values are stored in one step, which sends the first message of them, so that a client killed
+// between steps leaves the registry with the values of the mode that it names, and their sending owed.
 bool CZarvoFXImpl::ActivateMode(Mode mode)
 {
     CVexoAudioRegistryPreset* key = GetModeKey(mode, true);
@@ -50,8 +53,11 @@ bool CZarvoFXImpl::ActivateMode(Mode mode)
         return false;
 
     ReloadDefaultPresets();
-    const bool smooth = mode.output != m_active.output && !IsSecondRenderApoType(m_type);
+    // Behind a client that keeps the lock there is no smoothing.
+    const bool smoothed =
+        mode.output != m_active.output && !IsSecondRenderApoType(m_type) && SetDoubleBufferingMode(kBeginSmoothing, 0);
     bool held = false;
+    Applied applied;
     {
         const Step step{*this, ConnectEffect()};
         held = static_cast<bool>(step);
@@ -60,12 +66,10 @@ bool CZarvoFXImpl::ActivateMode(Mode mode)
         RememberSoundMode(mode);
         StoreActiveOutputMode(mode.output);
         StoreActiveSoundMode(mode.sound);
+        applied = StoreActivePreset(step, false);
+        SendAppliedPart(applied, step);
     }
-
-    // The effect hears of the new mode only from its values, so the smoothing can begin after the store. Behind a
-    // client that keeps the lock there is none.
-    const bool smoothed = held && smooth && SetDoubleBufferingMode(kBeginSmoothing, 0);
-    held &= ApplyActivePreset(false);
+    held &= SendApplied(applied);
     if (smoothed)
         held &= SetDoubleBufferingMode(kEndSmoothing, 0);
     return held;
@@ -142,7 +146,7 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
 {
     const Call call{*this};
     bool held = false;
-    bool active = false;
+    Applied applied;
     {
         const Step step{*this, ConnectEffect()};
         held = static_cast<bool>(step);
@@ -156,21 +160,24 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
         if (factory->IsDefault())
             SelectDefaultMode(mode);
         StoreDefaultType(*key, m_factoryPresets, mode);
-        active = mode == m_active;
+        if (mode == m_active)
+        {
+            applied = StoreActivePreset(step, true);
+            SendAppliedPart(applied, step);
+        }
     }
-    if (active)
-        held &= ApplyActivePreset(true);
-    return held;
+    return SendApplied(applied) && held;
 }
 
 bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
 {
     const Call call{*this};
     bool all = true;
-    bool active = false;
+    Applied applied;
     {
         const Step step{*this, ConnectEffect()};
         all = static_cast<bool>(step);
+        bool active = false;
         for (const Mode mode : SelectModes(output, sound))
         {
             CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
@@ -182,20 +189,24 @@ bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
             key->SetDword(kPresetTypeValue, type);
             active |= mode == m_active;
         }
+        if (active)
+        {
+            applied = StoreActivePreset(step, false);
+            SendAppliedPart(applied, step);
+        }
     }
-    if (active)
-        all &= ApplyActivePreset(false);
-    return all;
+    return SendApplied(applied) && all;
 }
 
 bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits)
 {
     const Call call{*this};
     bool all = true;
-    bool active = false;
+    Applied applied;
     {
         const Step step{*this, ConnectEffect()};
         all = static_cast<bool>(step);
+        bool active = false;
         for (const Mode mode : SelectModes(output, sound))
         {
             uint32_t type = 0;
@@ -208,10 +219,13 @@ bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setB
             key->SetDword(kPresetTypeValue, newType);
             active |= mode == m_active;
         }
+        if (active)
+        {
+            applied = StoreActivePreset(step, false);
+            SendAppliedPart(applied, step);
+        }
     }
-    if (active)
-        all &= ApplyActivePreset(false);
-    return all;
+    return SendApplied(applied) && all;
 }
 
 bool CZarvoFXImpl::Preset_GetType(int32_t output, int32_t sound, uint32_t* type)
@@ -342,44 +356,93 @@ CVexoAudioPreset CZarvoFXImpl::ActiveSubPresets()
     return working;
 }
 
-// Sends the catalogue's parameters that differ from the running values, or all of them when forced. Each message reads
-// the mode that is active as it goes out, so that an activation by another client meanwhile leaves the effect with the
-// values of the mode that the registry names; that activation sends whatever ours has changed.
-bool CZarvoFXImpl::ApplyActivePreset(bool force)
+// Every value in force that the catalogue knows becomes a running value in this step; those that differed from the
+// running values, or all of them when forced, are to be sent. Once the step has sent some, the others go out in steps
+// of their own, each with the running values as the registry holds them then: so an activation by another client
+// meanwhile leaves the effect with the values of the mode that the registry names. Until the last has gone out their
+// sending is owed, for whoever takes the lock after a client that was killed in between.
+CZarvoFXImpl::Applied CZarvoFXImpl::StoreActivePreset(const Step& step, bool force)
 {
-    const bool connected = ConnectEffect();
+    Applied applied;
+    applied.connected = step.IsConnected();
+    applied.signal = true;
+    ReadActiveModes();
+    std::vector<ParameterItem> changed;
+    for (const ParameterItem& wanted : m_channel.CanWrite() ? ActiveValuesOf(CatalogueIds()) : changed)
+    {
+        if (double running = 0.0; force || !GetParameter(wanted.id, &running) || running != wanted.value)
+            changed.push_back(wanted);
+    }
+    if (step && !changed.empty())
+        applied.underway = Owed().Owe({.kind = OwedEndKind::ValuesUnderway});
+    for (const ParameterItem& stored : StoreItems(step, changed))
+        applied.ids.push_back(stored.id);
+
+    std::array<uint8_t, kPresetChunkCapacity> chunk;
+    uint32_t size = kPresetChunkCapacity;
+    if (const CVexoAudioRegistryPreset* source = GetModeKey(m_active, false);
+        source && source->GetChunk(kPresetChunk, chunk.data(), &size))
+        m_general.SetChunk(kPresetChunk, chunk.data(), size);
+    return applied;
+}
+
+// One message of the values still to send, under `step`.
+void CZarvoFXImpl::SendAppliedPart(Applied& applied, const Step& step)
+{
+    if (applied.sent >= applied.ids.size())
+        return;
+    applied.held &= static_cast<bool>(step);
+    // An external module takes its messages whatever becomes of them on the channel, in a size that would fit the
+    // channel too; after a message that did not reach the effects, only a module is told the rest.
+    const bool hasModule = m_channel.BufferSize() != 0;
+    const uint32_t capacity =
+        hasModule ? std::min(m_channel.BufferSize(), kEffectChannelViewSize) : m_channel.MessageCapacity();
+    const auto rest = std::span{applied.ids}.subspan(applied.sent);
+    const auto part = rest.first(std::min<size_t>(rest.size(), std::max<uint32_t>(ItemsPerMessage(capacity), 1)));
+    applied.sent += part.size();
+    if (!step.IsConnected() || capacity == 0 || !(applied.delivered || hasModule))
+        return;
+    if (const std::vector<ParameterItem> items = RunningValuesOf(part); !items.empty())
+    {
+        const uint32_t messageSize = ParameterArraySize(static_cast<uint32_t>(items.size()));
+        applied.delivered &= SendUnder(step, messageSize, [&](auto message) { WriteParameterArray(message, items); });
+    }
+}
+
+bool CZarvoFXImpl::SendApplied(Applied& applied)
+{
+    while (applied.sent < applied.ids.size())
+    {
+        const Step step{*this, applied.connected};
+        SendAppliedPart(applied, step);
+    }
+    // What a step could not send is owed before the value that stood for it goes.
+    if (!applied.held && !applied.ids.empty())
+        OweRunningValues();
+    Owed().Withdraw(applied.underway);
+    applied.underway.clear();
+    if (!applied.ids.empty() || applied.signal)
+        SignalBothChanges();
+    return applied.held;
+}
+
+std::vector<uint32_t> CZarvoFXImpl::CatalogueIds()
+{
     std::vector<uint32_t> ids;
-    bool held = false;
-    {
-        const Step step{*this, connected};
-        held = static_cast<bool>(step);
-        ReadActiveModes();
-        std::vector<uint32_t> catalogue;
-        for (const sParamMapEntry* entry = m_catalogue.FirstById(); entry; entry = m_catalogue.NextById())
-            catalogue.push_back(entry->id);
-        for (const ParameterItem& wanted : ActiveValuesOf(catalogue))
-        {
-            if (double running = 0.0; force || !GetParameter(wanted.id, &running) || running != wanted.value)
-                ids.push_back(wanted.id);
-        }
+    for (const sParamMapEntry* entry = m_catalogue.FirstById(); entry; entry = m_catalogue.NextById())
+        ids.push_back(entry->id);
+    return ids;
+}
 
-        std::array<uint8_t, kPresetChunkCapacity> chunk;
-        uint32_t size = kPresetChunkCapacity;
-        if (const CVexoAudioRegistryPreset* source = GetModeKey(m_active, false);
-            source && source->GetChunk(kPresetChunk, chunk.data(), &size))
-            m_general.SetChunk(kPresetChunk, chunk.data(), size);
-    }
-
-    if (!ids.empty() && m_channel.CanWrite())
+std::vector<ParameterItem> CZarvoFXImpl::RunningValuesOf(std::span<const uint32_t> ids) const
+{
+    std::vector<ParameterItem> values;
+    for (const uint32_t id : ids)
     {
-        const auto read = [&](uint32_t first, uint32_t count) {
-            ReadActiveModes();
-            return ActiveValuesOf(std::span{ids}.subspan(first, count));
-        };
-        held &= StoreAndSendInSteps(connected, static_cast<uint32_t>(ids.size()), read).held;
+        if (double value = 0.0; m_general.GetParam(id, &value))
+            values.push_back({.id = id, .value = value});
     }
-    SignalBothChanges();
-    return held;
+    return values;
 }
 
 // The values in force in the active mode, in the order of the ids; an id that has none is left out.

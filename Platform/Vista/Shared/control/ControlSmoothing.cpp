@@ -4,6 +4,7 @@
 
 #include "Platform/Vista/Shared/trace/Trace.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -36,14 +37,14 @@ bool CZarvoFXImpl::OpenBracket()
         return false;
 
     // Whoever reads without the lock finds the value that is to come back: the record goes first into the registry,
-    // and last out of it. Ends that are owed are made in the same change, so that the effect stays bypassed throughout
-    // when they were holding it.
+    // and last out of it. What is owed of the bypass is made in the same change, so that the effect stays bypassed
+    // throughout when it was holding it.
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool first = !brackets.IsOpen();
-    MakeOwedBracketEnds(brackets, step);
     // A record that ended processes left still holds the value from before their brackets.
     if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
         brackets.SetValueBefore(value);
+    MakeOwedBracketEnds(brackets, step);
     brackets.Open();
     brackets.Write(m_general);
     if (first)
@@ -61,86 +62,182 @@ bool CZarvoFXImpl::CloseBracket()
     }
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     brackets.Close();
-    MakeOwedBracketEnds(brackets, step);
-    if (!brackets.Existed())
-        return true;
-    if (!brackets.IsOpen())
-        StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
-    brackets.Write(m_general);
+    SettleBypass(brackets, MakeOwedBracketEnds(brackets, step), step);
     return true;
 }
 
-// At most one message: the value that the brackets kept, or else one owed end of a smoothing.
-size_t CZarvoFXImpl::SettleBrackets(const Step& step)
+bool CZarvoFXImpl::TakeOwedBypass(OwedEnds::Look& look, BypassBrackets& brackets)
 {
-    BypassBrackets brackets = BypassBrackets::Read(m_general);
-    size_t taken = MakeOwedBracketEnds(brackets, step);
-    const bool restore = brackets.Existed() && !brackets.IsOpen();
+    bool valueTaken = false;
+    for (const OwedEnds::Listed& each : look.Owed())
+    {
+        if (each.end.kind == OwedEndKind::BypassBracket)
+            brackets.Close(each.owner);
+        else if (each.end.kind == OwedEndKind::BypassValue)
+            brackets.SetValueBefore(each.end.BypassValue());
+        else
+            continue;
+        valueTaken |= each.end.kind == OwedEndKind::BypassValue;
+        look.Remove(each);
+    }
+    return valueTaken;
+}
+
+// Only a lock that keeps the other clients out keeps two of them from making one end twice.
+bool CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step)
+{
+    if (!step.Excludes())
+        return false;
+    OwedEnds::Look look{Owed()};
+    return TakeOwedBypass(look, brackets);
+}
+
+// The value goes into the registry before the record goes out of it, so that whoever reads without the lock finds the
+// value that is to come back.
+bool CZarvoFXImpl::SettleBypass(const BypassBrackets& brackets, bool valueTaken, const Step& step)
+{
+    const bool restore = !brackets.IsOpen() && (brackets.Existed() || valueTaken);
     if (restore)
         StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
     if (brackets.Existed())
         brackets.Write(m_general);
-    if (!restore)
-        taken += MakeOwedSmoothingEnd(step);
-    return taken;
+    return restore;
 }
 
-// Only a lock that keeps the other clients out keeps two of them from making one end twice.
-size_t CZarvoFXImpl::MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step)
+// In this order, each only when the one before sent nothing: what the bypass gets back, the running values, and one end
+// of a smoothing.
+bool CZarvoFXImpl::MakeOwed(const Step& step)
 {
-    if (!step.Excludes())
-        return 0;
-    return Owed().MakeAll([&](const BypassHolder& owner, const OwedEnd& end) {
-        if (end.kind != OwedEndKind::BypassBracket)
-            return end.kind != OwedEndKind::Smoothing;
-        brackets.Close(owner);
-        return true;
-    });
+    if (!step.Excludes() || !m_channel.CanWrite())
+        return false;
+    OwedEnds::Look look{Owed()};
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    const bool sent = SettleBypass(brackets, TakeOwedBypass(look, brackets), step) || ResendOwedValues(look, step) ||
+                      MakeOwedSmoothingEnd(look, step);
+    for (const OwedEnds::Listed& each : look.Owed())
+    {
+        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::BypassValue)
+            look.Remove(each);
+    }
+    if (look.LeftNone())
+        m_owedWatch.Settle();
+    return sent;
+}
+
+// One resend from the earliest item that any of them still needs covers them all, since each needs only what the
+// registry holds now. Without an effect there is nobody to resend to: one that starts reads the registry.
+bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
+{
+    std::vector<const OwedEnds::Listed*> owed;
+    for (const OwedEnds::Listed& each : look.Owed())
+    {
+        if (each.end.kind == OwedEndKind::RunningValues ||
+            (each.end.kind == OwedEndKind::ValuesUnderway && !BypassBrackets::IsLive(each.owner)))
+            owed.push_back(&each);
+    }
+    if (owed.empty())
+        return false;
+    const auto from = [](const OwedEnds::Listed* each) {
+        return each->end.kind == OwedEndKind::RunningValues ? each->end.mode : 0;
+    };
+    const OwedEnds::Listed* const earliest = *std::ranges::min_element(owed, {}, from);
+
+    bool sent = false;
+    uint32_t next = UINT32_MAX;
+    if (const std::vector<uint32_t> ids = CatalogueIds(); step.CanSend() && from(earliest) < ids.size())
+    {
+        const uint32_t capacity = m_channel.BufferSize() != 0 ? std::min(m_channel.BufferSize(), kEffectChannelViewSize)
+                                                              : m_channel.MessageCapacity();
+        const size_t most = std::max<uint32_t>(ItemsPerMessage(capacity), 1);
+        std::vector<ParameterItem> items;
+        size_t index = from(earliest);
+        for (; index < ids.size() && items.size() < most; ++index)
+        {
+            if (double value = 0.0; m_general.GetParam(ids[index], &value))
+                items.push_back({.id = ids[index], .value = value});
+        }
+        if (!items.empty())
+        {
+            SendUnder(step, ParameterArraySize(static_cast<uint32_t>(items.size())),
+                      [&](auto message) { WriteParameterArray(message, items); });
+            sent = true;
+        }
+        if (index < ids.size())
+            next = static_cast<uint32_t>(index);
+    }
+    for (const OwedEnds::Listed* each : owed)
+    {
+        if (each == earliest && next != UINT32_MAX)
+            look.Replace(*each, {.kind = OwedEndKind::RunningValues, .mode = next});
+        else
+            look.Remove(*each);
+    }
+    return sent;
 }
 
 // One, so that the step carries one message; the others wait for the next. Without an effect there is nobody that
 // began the smoothing, and an effect that starts begins none.
-size_t CZarvoFXImpl::MakeOwedSmoothingEnd(const Step& step)
+bool CZarvoFXImpl::MakeOwedSmoothingEnd(OwedEnds::Look& look, const Step& step)
 {
-    if (!step.Excludes())
-        return 0;
-    bool tried = false;
-    return Owed().MakeAll([&](const BypassHolder&, const OwedEnd& end) {
-        if (end.kind == OwedEndKind::BypassBracket)
-            return false;
-        if (end.kind != OwedEndKind::Smoothing || static_cast<int32_t>(end.mode) == kBeginSmoothing || !step.CanSend())
-            return true;
-        if (std::exchange(tried, true))
-            return false;
+    for (const OwedEnds::Listed& each : look.Owed())
+    {
+        if (each.end.kind != OwedEndKind::Smoothing)
+            continue;
+        const bool sending = static_cast<int32_t>(each.end.mode) != kBeginSmoothing && step.CanSend();
         // One that is late may still be read: it is not sent again.
-        SmoothingMessage message{.mode = end.mode, .value = end.value};
-        m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
-        return true;
-    });
+        if (sending)
+        {
+            SmoothingMessage message{.mode = each.end.mode, .value = each.end.value};
+            m_channel.Send(kEffectTimeoutMs, &message, sizeof message);
+        }
+        look.Remove(each);
+        if (sending)
+            return true;
+    }
+    return false;
 }
 
-std::optional<size_t> CZarvoFXImpl::MakeOwedEndsNow(bool connected)
+// Finding that nothing is owed reads nothing, so a timer may call it often.
+bool CZarvoFXImpl::MakeOwedEnds()
 {
-    const Step making{*this, connected, Step::OwedEndsMade::ByCaller};
-    if (!making)
-        return std::nullopt;
-    return m_channel.CanWrite() ? SettleBrackets(making) : 0;
+    if (!Owed().ThisProcessOwes() && !m_owedWatch.MayOweAny())
+        return true;
+    const Call call{*this};
+    m_waitedInVain = true;
+    return MakeOwedEndsNow(ConnectEffect()) && !Owed().ThisProcessOwes();
 }
 
-// Brackets that only ended processes had open would hold the effect in bypass for good, and so would ends that are
-// owed. When there are neither, there is no lock to wait for.
+bool CZarvoFXImpl::MakeOwedEndsNow(bool connected)
+{
+    for (int making = 0; making < Step::kMostMakingSteps; ++making)
+    {
+        const Step step{*this, connected, Step::OwedEndsMade::ByCaller};
+        if (!step)
+            return false;
+        if (!MakeOwed(step))
+            break;
+    }
+    return true;
+}
+
+// Brackets that only ended processes had open would hold the effect in bypass for good, and so would what is owed.
+// When there are neither, there is no lock to wait for.
 void CZarvoFXImpl::EndLeftBrackets(bool connected)
 {
     if (!BypassBrackets::Read(m_general).Existed() && !Owed().AnyOwed())
         return;
-    const Step step{*this, connected, Step::OwedEndsMade::ByCaller};
-    if (step && m_channel.CanWrite())
-        SettleBrackets(step);
+    MakeOwedEndsNow(connected);
 }
 
 OwedEnds CZarvoFXImpl::Owed() const
 {
     return {m_paths.general, RegistryView()};
+}
+
+void CZarvoFXImpl::OweRunningValues()
+{
+    if (!std::exchange(m_resendOwed, true))
+        Owed().Owe({.kind = OwedEndKind::RunningValues});
 }
 
 bool CZarvoFXImpl::SetDoubleBufferingMode(int32_t mode, int32_t value)
@@ -152,9 +249,10 @@ bool CZarvoFXImpl::SetDoubleBufferingMode(int32_t mode, int32_t value)
     return mode == kBeginSmoothing ? BeginSmoothing(value) : EndSmoothing(mode, value);
 }
 
+// Asked once of the effects that serve the channel, and again when the channel has found one start since.
 void CZarvoFXImpl::ReadFeatures()
 {
-    if (m_features != 0)
+    if (m_features && m_featuresOfServers == m_channel.ServerStarts())
         return;
 
     VEXO_TRACE(kTraceDetail, "Reading Features");
@@ -163,13 +261,14 @@ void CZarvoFXImpl::ReadFeatures()
     if (step && m_channel.Query(kEffectTimeoutMs, &message, sizeof message))
     {
         m_features = message.features;
-        VEXO_TRACE(kTraceDetail, "Features set to: %u", m_features);
+        m_featuresOfServers = m_channel.ServerStarts();
+        VEXO_TRACE(kTraceDetail, "Features set to: %u", *m_features);
     }
 }
 
 bool CZarvoFXImpl::BeginSmoothing(int32_t value)
 {
-    if (m_features & kFeatureDoubleBuffering)
+    if (m_features.value_or(0) & kFeatureDoubleBuffering)
     {
         VEXO_TRACE(kTraceDetail, "Smoothing DB Set %d", value);
         if (!SendSmoothing(kBeginSmoothing, value))
@@ -201,7 +300,7 @@ bool CZarvoFXImpl::EndSmoothing(int32_t mode, int32_t value)
 
     if (begun == Smoothing::DoubleBuffering)
     {
-        if (!(m_features & kFeatureDoubleBuffering))
+        if (!(m_features.value_or(0) & kFeatureDoubleBuffering))
         {
             VEXO_TRACE(kTraceDetail, "Smoothing not DB");
             return false;

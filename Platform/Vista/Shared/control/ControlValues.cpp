@@ -23,7 +23,10 @@ bool NamesAnEndpoint(std::span<const uint8_t> property)
 CZarvoFXImpl::Call::Call(CZarvoFXImpl& controller) : m_controller{controller}
 {
     if (m_controller.m_callDepth++ == 0)
+    {
         m_controller.m_waitedInVain = false;
+        m_controller.m_resendOwed = false;
+    }
 }
 
 CZarvoFXImpl::Call::~Call()
@@ -33,22 +36,24 @@ CZarvoFXImpl::Call::~Call()
 
 CZarvoFXImpl::Step::Step(CZarvoFXImpl& controller, bool connected, OwedEndsMade owedEnds) : m_connected{connected}
 {
-    // In steps of their own, so that this one still carries one message, and first: nothing of the caller's goes out
-    // before them, but for a flood of them, of which a few steps make what they can.
-    for (int making = 0;
-         owedEnds == OwedEndsMade::Before && making < kMostMakingSteps && controller.Owed().ThisProcessOwes(); ++making)
+    // What is owed goes first, so that nothing of the caller's goes out before it, but for a flood of it, of which a
+    // few steps make what they can. Finding that nothing is owed reads nothing. Each message that it takes is a step
+    // of its own, so that this one still carries one.
+    for (int making = 0;; ++making)
     {
-        const std::optional<size_t> taken = controller.MakeOwedEndsNow(connected);
-        if (!taken)
+        // Outside a call, a step is a call of its own.
+        const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
+        m_lock.emplace(controller.m_channel, wait ? kEffectTimeoutMs : 0);
+        if (!*m_lock)
+        {
+            controller.m_waitedInVain = true;
             return;
-        if (*taken == 0)
-            break;
+        }
+        if (owedEnds == OwedEndsMade::ByCaller || making == kMostMakingSteps ||
+            !(controller.Owed().ThisProcessOwes() || controller.m_owedWatch.MayOweAny()) || !controller.MakeOwed(*this))
+            return;
+        m_lock.reset();
     }
-    // Outside a call, a step is a call of its own.
-    const bool wait = controller.m_callDepth == 0 || !controller.m_waitedInVain;
-    m_lock.emplace(controller.m_channel, wait ? kEffectTimeoutMs : 0);
-    if (!*m_lock)
-        controller.m_waitedInVain = true;
 }
 
 bool CZarvoFXImpl::SetParameter(uint32_t id, double value)
@@ -86,6 +91,8 @@ bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
 // The parameter-change event is set whether or not the message went out.
 bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, const Step& step)
 {
+    if (!step)
+        OweRunningValues();
     m_general.SetParam(id, value);
     const ParameterMessage message{.id = id, .value = value};
     const bool sent = SendUnder(step, sizeof message,
@@ -102,7 +109,11 @@ CZarvoFXImpl::BypassValue CZarvoFXImpl::TakeBypassValue(const Step& step, double
     if (!brackets.Existed())
         return BypassValue::Running;
     if (!step)
+    {
+        // Whoever has the lock next gives it its place, before anything newer.
+        Owed().Owe(OwedEnd::OfBypassValue(value));
         return BypassValue::Refused;
+    }
     // Ends that are owed would keep the value from the effect.
     MakeOwedBracketEnds(brackets, step);
     if (brackets.IsOpen())
@@ -112,9 +123,11 @@ CZarvoFXImpl::BypassValue CZarvoFXImpl::TakeBypassValue(const Step& step, double
 }
 
 // Answers what is to be sent. A bypass value that the brackets keep goes out as kBypassed; one that they refuse not at
-// all.
+// all, and is owed.
 std::vector<ParameterItem> CZarvoFXImpl::StoreItems(const Step& step, std::span<const ParameterItem> items)
 {
+    if (!step && !items.empty())
+        OweRunningValues();
     std::vector<ParameterItem> stored;
     for (ParameterItem item : items)
     {

@@ -51,6 +51,7 @@ bool CZarvoFXImpl::Initialize(const char* name, uint32_t initFlags, const char* 
     if (!m_paths.general.empty())
         m_general.Open(RegistryView(), m_paths.general.c_str(), true);
 
+    m_owedWatch.Open(m_paths.general, RegistryView());
     ReadActiveModes();
     OpenRuntimeData();
     const bool connected = ConnectEffect();

@@ -60,6 +60,7 @@ public:
     // ControlSmoothing.cpp
     bool SetBypassMode(bool on) override;
     bool SetDoubleBufferingMode(int32_t mode, int32_t value) override;
+    bool MakeOwedEnds() override;
 
     // ControlModes.cpp
     bool Preset_SetActive(int32_t output, int32_t sound) override;
@@ -133,12 +134,13 @@ private:
 
     // One store and the message that carries it, held against the other clients while it lives. It waits for another
     // client no longer than a message waits for the effects, once in a call. A step that was not had still lets its
-    // owner store, but not send: the call then answers false.
+    // owner store, but not send: the call then answers false, and the sending is owed.
     class Step
     {
     public:
-        // `connected` is what ConnectEffect answered, which opens the channel and with it the lock. The ends that this
-        // process owes are made first, in a step of their own, unless the caller makes them in this one.
+        // `connected` is what ConnectEffect answered, which opens the channel and with it the lock. What any process
+        // owes is made first, unless the caller makes it: each message of it in a step of its own, and what needs none
+        // in the caller's step.
         enum class OwedEndsMade
         {
             Before,
@@ -201,17 +203,25 @@ private:
     // A bracket of this handle. One that cannot be ended now is owed: see OwedEnds.h.
     bool OpenBracket();
     bool CloseBracket();
-    // For the holder of a step: makes the ends that are owed, and ends brackets that only ended processes had open.
-    // The kept value comes back when none is left open.
-    // Each answers how many owed values it took away, made or stray.
-    size_t SettleBrackets(const Step& step);
-    // Makes the owed bracket ends in `brackets`, which the caller writes.
-    size_t MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step);
-    size_t MakeOwedSmoothingEnd(const Step& step);
-    // In a step of its own; nothing when that could not be had.
-    std::optional<size_t> MakeOwedEndsNow(bool connected);
+    // For the holder of a step that excludes the others: makes what is owed, and ends brackets that only ended
+    // processes had open; the kept value comes back when none is left open. It sends at most one message, and answers
+    // whether it did.
+    bool MakeOwed(const Step& step);
+    // Takes the owed ends of brackets and values of VAAP_BYPASS_ALL into `brackets`, oldest first, and answers whether
+    // a value was among them.
+    static bool TakeOwedBypass(OwedEnds::Look& look, BypassBrackets& brackets);
+    // The same in a look of its own, for a change of `brackets` that the caller writes.
+    bool MakeOwedBracketEnds(BypassBrackets& brackets, const Step& step);
+    // Stores and sends the value that the record gives back, if any, and writes the record: answers whether it sent.
+    bool SettleBypass(const BypassBrackets& brackets, bool valueTaken, const Step& step);
+    bool ResendOwedValues(OwedEnds::Look& look, const Step& step);
+    bool MakeOwedSmoothingEnd(OwedEnds::Look& look, const Step& step);
+    // In steps of their own, as many as the Step takes; false when one could not be had.
+    bool MakeOwedEndsNow(bool connected);
     void EndLeftBrackets(bool connected);
     OwedEnds Owed() const;
+    // Once in a call, and before the values that it is for are stored.
+    void OweRunningValues();
 
     void ReadFeatures();
     bool BeginSmoothing(int32_t value);
@@ -235,9 +245,26 @@ private:
     bool RememberSoundMode(Mode mode);
     void SelectDefaultMode(Mode mode);
     CVexoAudioPreset ActiveSubPresets();
-    // False when a step could not be had; what failed to reach the effect is not looked at.
-    bool ApplyActivePreset(bool force);
+    // Within the step that stores the mode or its type: stores the values in force in the active mode as the running
+    // values, and answers the ids of those that are to be sent, all when forced. Their sending is owed meanwhile.
+    struct Applied
+    {
+        std::vector<uint32_t> ids;
+        std::wstring underway; // the owed value, withdrawn once they are sent
+        size_t sent = 0;       // of the ids
+        bool connected = false;
+        bool held = true;      // every step that sent was had
+        bool delivered = true; // and every message reached the effects
+        bool signal = false;   // a preset was applied
+    };
+    Applied StoreActivePreset(const Step& step, bool force);
+    // Sends one message of the values still to send, as the registry holds them now.
+    void SendAppliedPart(Applied& applied, const Step& step);
+    // The rest, each message in a step of its own. False when a step could not be had: the sending is then owed.
+    bool SendApplied(Applied& applied);
     std::vector<ParameterItem> ActiveValuesOf(std::span<const uint32_t> ids);
+    std::vector<ParameterItem> RunningValuesOf(std::span<const uint32_t> ids) const;
+    std::vector<uint32_t> CatalogueIds();
 
     // While the set is empty every call loads it anew, so no pointer into it is kept across one.
     void ReloadDefaultPresets();
@@ -273,6 +300,8 @@ private:
 
     int m_callDepth = 0;
     bool m_waitedInVain = false; // in the outermost Call
+    bool m_resendOwed = false;   // by the outermost Call
+    OwedEndsWatch m_owedWatch;
 
     CVexoAudioPresetSet m_factoryPresets;
     Mode m_active;
@@ -286,7 +315,9 @@ private:
     std::atomic<bool> m_presetNewsWaiting = false;
     std::atomic<bool> m_parameterNewsWaiting = false;
 
-    uint32_t m_features = 0; // 0 until the effect has named one
+    // What the effects answered, and how many starts of effects the channel had seen then.
+    std::optional<uint32_t> m_features;
+    uint64_t m_featuresOfServers = 0;
     std::map<Mode, CVexoAudioRegistryPreset> m_modeKeys;
     std::stack<Smoothing> m_smoothing;
     CAPORuntimeData m_runtimeData;

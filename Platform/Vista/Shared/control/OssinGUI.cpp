@@ -57,6 +57,12 @@ bool COssinGUI::Uninitialize()
     return true;
 }
 
+bool COssinGUI::MakeOwedEnds()
+{
+    const bool main = !m_main || m_main->MakeOwedEnds();
+    return (!m_second || m_second->MakeOwedEnds()) && main;
+}
+
 bool COssinGUI::SetParameter(uint32_t id, double value)
 {
     const std::optional<int32_t> number = ToInteger(value);

@@ -26,6 +26,7 @@ public:
 
     // Calls back only when the active mode or its type has changed.
     bool RegisterChangeNotification(uint32_t reserved, ParameterChangeCallback callback, void* context) override;
+    bool MakeOwedEnds() override;
 
 private:
     static void OnParameterChange(uint32_t id, double value, void* self);

@@ -6,11 +6,16 @@
 // The functions that change running values write the registry first and then tell the effect, waiting up to 300 ms
 // for each of its instances. They answer whether the effect was told: the value is stored all the same, unless another
 // process holds the effect exclusively. Each store, with the message that carries it, is one step against the other
-// clients of the effect, and an activation sends the values of the mode that is active as each of its messages goes
-// out. So the registry, the active mode and the effect agree afterwards whatever order the clients ran in. A call waits
-// for another client's step no longer than it would wait for the effect; after one wait in vain it stores the rest at
-// once, tells an external module all the same, and answers false. A value of VAAP_BYPASS_ALL is then not stored where
-// a record of bypass brackets stands, since only a step may change what that keeps.
+// clients of the effect; an activation stores the mode and its values in one step, and sends the running values as
+// each of its messages goes out. So the registry, the active mode and the effect agree afterwards whatever order the
+// clients ran in. A call waits for another client's step no longer than it would wait for the effect; after one wait
+// in vain it stores the rest at once, tells an external module all the same, and answers false. A value of
+// VAAP_BYPASS_ALL is then not stored where a record of bypass brackets stands, since only a step may change what that
+// keeps. The values that a call stored and could not send, and such a value, are owed in the registry, as are the ends
+// below: the next step of any client of the effect, in any process, makes them before its own, and so does
+// ZarvoFX_MakeOwedEnds. So once the lock is free the effect comes to hold the running values that the registry holds,
+// also when a client was killed between steps. A chunk that could not be sent waits for the next one, or for the
+// effect to start.
 //
 // Clients agree only when they use one view of the registry. A 32-bit and a 64-bit client of one effect share its
 // channel and its lock, but not its keys: neither sees the other's values, modes or bypass.
@@ -72,10 +77,13 @@ bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capaci
 // that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
 //
 // An end of either kind that another client keeps from being made answers false, and is owed in the registry until a
-// holder of the lock makes it: this process's next call on that effect that takes the lock, such as a change, an end
-// asked for again or the handle's Uninitialize, or a new handle in any process, also after this library was unloaded.
-// The end of a bracket is made also by any process's next bracket or value of VAAP_BYPASS_ALL.
+// holder of the lock makes it: the next call of any client of that effect that takes the lock, in this process or
+// another, such as a change, an end asked for again or the handle's Uninitialize, or a new handle, also after this
+// library was unloaded.
 bool ZarvoFX_SetBypassMode(ZARVOFX fx, bool on);
+// For a timer of the caller's: makes what this process owes the effect, and what others owe, if the lock is free now;
+// it waits for nobody. True when this process owes nothing more.
+bool ZarvoFX_MakeOwedEnds(ZARVOFX fx);
 // Brackets a change of many values so that it is not heard. Begins and ends come in pairs.
 bool ZarvoFX_SetDoubleBufferingMode(ZARVOFX fx, int32_t mode);
 

@@ -367,6 +367,12 @@ bool ZarvoFX_Preset_GetFlags(ZARVOFX fx, int32_t output, int32_t sound, uint32_t
     return ok;
 }
 
+bool ZarvoFX_MakeOwedEnds(ZARVOFX fx)
+{
+    VEXO_TRACE(kTraceEntry, "ZarvoFX_MakeOwedEnds(0x%x)", Word(fx));
+    return TraceResult(__func__, fx && fx->MakeOwedEnds());
+}
+
 bool ZarvoFX_Preset_GetCount(ZARVOFX fx, int32_t* outputCount)
 {
     VEXO_TRACE(kTraceEntry, "ZarvoFX_Preset_GetCount(0x%x, *, *)", Word(fx));

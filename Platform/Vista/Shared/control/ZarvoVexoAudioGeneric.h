@@ -92,6 +92,8 @@ public:
     virtual bool Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setBits, uint32_t clearBits) { return false; }
     virtual bool Preset_GetFlags(int32_t output, int32_t sound, uint32_t* flags) { return false; }
 
+    virtual bool MakeOwedEnds() { return false; }
+
 protected:
     CZarvoVexoAudioGeneric() = default;
 };

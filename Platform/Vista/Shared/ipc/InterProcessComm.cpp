@@ -185,6 +185,21 @@ bool CInterProcessComm::IsOpen() const
     return m_ownEvents.ready && m_ownEvents.read;
 }
 
+// A server creates its presence event not set, so one that is not set has started since a client last looked.
+uint64_t CInterProcessComm::ServerStarts()
+{
+    for (const auto& [name, events] : m_servers)
+    {
+        const UniqueHandle presence{OpenEventA(SYNCHRONIZE | EVENT_MODIFY_STATE, FALSE, name.c_str())};
+        if (presence && WaitForSingleObject(presence.Get(), 0) == WAIT_TIMEOUT)
+        {
+            SetEvent(presence.Get());
+            ++m_serverStarts;
+        }
+    }
+    return m_serverStarts;
+}
+
 bool CInterProcessComm::IsExclusiveActive() const
 {
     return m_exclusiveEvent || !CanWrite();
@@ -332,7 +347,10 @@ bool CInterProcessComm::DiscoverServers()
             const std::string ending = m_names.modeSuffix.empty() ? suffix : "";
             EventPair events{CreateSharedEvent(m_names.ready + ending), CreateSharedEvent(m_names.read + ending)};
             if (events.ready && events.read)
+            {
                 m_servers.emplace(presenceName, std::move(events));
+                ++m_serverStarts;
+            }
             else
                 reachable = false;
         }

@@ -64,6 +64,10 @@ public:
     virtual bool IsConnected();
     bool IsOpen() const;
 
+    // Counts the servers that this client has seen start: those that it found, and those that are present under a name
+    // that it knew, but have not been marked since they started. It marks them, by setting their presence events.
+    uint64_t ServerStarts();
+
     // Whether anyone, this channel included, holds the channel exclusively.
     bool IsExclusiveActive() const;
     // False while someone else does.
@@ -157,4 +161,5 @@ private:
     UniqueHandle m_stopEvent;
     std::thread m_listener;
     std::map<std::string, EventPair> m_servers; // by the name of their presence event
+    uint64_t m_serverStarts = 0;
 };

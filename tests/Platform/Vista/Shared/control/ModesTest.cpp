@@ -71,13 +71,26 @@ TEST_F(Modes, OfAnotherOutputAreSmoothedAndRemembered)
     EXPECT_EQ(Active(), std::pair(0, 0));
 }
 
+// The effect is asked what it can once, and again only when it has started anew.
 TEST_F(Modes, AreSmoothedByBypassWhenTheEffectCannotDoubleBuffer)
 {
     effect.Restart({.samplePresets = false, .doubleBuffering = false});
     EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 1, 1));
+    EXPECT_EQ(effect.TakeMessages(), (Lines{"features query", "set VAAP_BYPASS_ALL (1) = 1", "array of 1",
+                                            "set VAAP_VEXO_BASS_EFFECT (4) = 30", "set VAAP_BYPASS_ALL (1) = 0"}));
+    EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 1, 1));
     EXPECT_EQ(effect.TakeMessages(),
-              (Lines{"features query", "set VAAP_BYPASS_ALL (1) = 1", "array of 1",
-                     "set VAAP_VEXO_BASS_EFFECT (4) = 30", "features query", "set VAAP_BYPASS_ALL (1) = 0"}));
+              (Lines{"set VAAP_BYPASS_ALL (1) = 1", "array of 2", "set VAAP_VEXO_BASS_EFFECT (4) = 10",
+                     "set VAAP_LEVELER_ACTIVE (153) = 0", "set VAAP_BYPASS_ALL (1) = 0", "set VAAP_BYPASS_ALL (1) = 1",
+                     "array of 2", "set VAAP_VEXO_BASS_EFFECT (4) = 30", "set VAAP_LEVELER_ACTIVE (153) = 1",
+                     "set VAAP_BYPASS_ALL (1) = 0"}));
+
+    effect.Restart({.samplePresets = false, .doubleBuffering = true});
+    EXPECT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    EXPECT_EQ(effect.TakeMessages(), (Lines{"features query", "smoothing begins (mode 0, value 0)", "array of 2",
+                                            "set VAAP_VEXO_BASS_EFFECT (4) = 10", "set VAAP_LEVELER_ACTIVE (153) = 0",
+                                            "smoothing ends (mode 1, value 0)"}));
 }
 
 TEST_F(Modes, OfTheSecondEffectAreNotSmoothed)

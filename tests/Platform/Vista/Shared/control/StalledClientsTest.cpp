@@ -2,6 +2,7 @@
 // effect is slow. Nobody waits for another client longer than a message waits for the effects, what could not be sent
 // is stored all the same, and a bypass whose end could not be made is ended by the same process later.
 #include "Platform/Common/Text.h"
+#include "Platform/Vista/Shared/control/OwedEnds.h"
 #include "Platform/Vista/Shared/registry/RegistryHelpers.h"
 #include "tests/Platform/Vista/Shared/control/OtherClient.h"
 
@@ -10,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+
+#include <winternl.h>
 
 namespace
 {
@@ -48,6 +51,7 @@ public:
     ~FrozenClient() { LetGo(); }
 
     bool Froze() const { return WaitForSingleObject(m_frozen.Get(), 0) == WAIT_OBJECT_0; }
+    void AwaitFrozen() const { WaitForSingleObject(m_frozen.Get(), INFINITE); }
 
     void LetGo()
     {
@@ -374,6 +378,155 @@ TEST(AHandle, KeepsItsOwnBypassAcrossItsOwnSmoothings)
     EXPECT_EQ(effect.Value(kBypass), 1.0);
     EXPECT_TRUE(ZarvoFX_SetDoubleBufferingMode(fx, kEndSmoothing));
     EXPECT_EQ(effect.Value(kBypass), 0.0);
+}
+
+// Once the lock is free, what a call stored behind it reaches the effect from the next call that takes it: the same
+// call again, or another one. In this order: each case begins where the one before left the registry.
+TEST_F(AFrozenClient, LeavesWhatItCouldNotSendToTheNextHolderOfTheLock)
+{
+    struct Case
+    {
+        const char* call;
+        std::function<bool()> make;
+        std::function<bool()> then;                      // none: the same call again
+        std::vector<std::pair<uint32_t, double>> values; // that the effect and the registry hold afterwards
+    };
+    const auto setVolume = [&] { return ZarvoFX_SetParameter(fx, kVolume, 1); };
+    const Case cases[] = {
+        {"SetParameter", [&] { return ZarvoFX_SetParameter(fx, kBass, 7); }, setVolume, {{kBass, 7}}},
+        {"the master switch off", [&] { return ZarvoFX_SetParameter(fx, kBypass, 1); }, setVolume, {{kBypass, 1}}},
+        {"the master switch on", [&] { return ZarvoFX_SetParameter(fx, kBypass, 0); }, setVolume, {{kBypass, 0}}},
+        {"Preset_SetParameter",
+         [&] { return ZarvoFX_Preset_SetParameter(fx, kBass, 12, 0, 0); },
+         setVolume,
+         {{kBass, 12}}},
+        {"Preset_SetType", [&] { return ZarvoFX_Preset_SetType(fx, 0, 0, 0x2); }, nullptr, {{kBass, 0}}},
+        {"Preset_SetTypeEx", [&] { return ZarvoFX_Preset_SetTypeEx(fx, 0, 0, 0, 0x2); }, nullptr, {{kBass, 12}}},
+        {"Preset_SetActive to a sound mode",
+         [&] { return ZarvoFX_Preset_SetActive(fx, 0, 2); },
+         nullptr,
+         {{kBass, 20}, {kLeveler, 1}}},
+        {"Preset_SetActive to another output",
+         [&] { return ZarvoFX_Preset_SetActive(fx, 1, 1); },
+         nullptr,
+         {{kBass, 30}, {kLeveler, 1}, {kBypass, 0}}},
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        {
+            const FrozenClient frozen;
+            EXPECT_FALSE(c.make());
+        }
+        EXPECT_TRUE(c.then ? c.then() : c.make());
+        for (const auto& [id, value] : c.values)
+        {
+            EXPECT_EQ(effect.Value(id), value) << id;
+            EXPECT_EQ(GetRawValue(kGeneral, FormatText("Param%u", id)), RawValue::Double(value)) << id;
+        }
+        EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
+    }
+}
+
+// A value that the brackets refused for want of the lock takes its place among them once it is free.
+TEST_F(AFrozenClient, GivesARefusedValueOfTheBypassItsPlaceBehindTheBrackets)
+{
+    const Handle other;
+    ASSERT_TRUE(ZarvoFX_SetBypassMode(other, true));
+    {
+        const FrozenClient frozen;
+        EXPECT_FALSE(ZarvoFX_SetParameter(fx, kBypass, 0.75));
+    }
+    EXPECT_EQ(effect.Value(kBypass), 1.0);
+    EXPECT_TRUE(ZarvoFX_SetBypassMode(other, false));
+    ExpectBypassValue(0.75);
+}
+
+// Another process that stays idle keeps its ends owed; the steps of any client make them.
+TEST_F(AFrozenClient, LeavesWhatAnIdleProcessOwesToTheStepsOfAnyClient)
+{
+    struct Bracket
+    {
+        const char* begin;
+        const char* end;
+    };
+    for (const Bracket bracket : {Bracket{"bypass 1", "bypass 0"}, Bracket{"smooth 0", "smooth 1"}})
+    {
+        SCOPED_TRACE(bracket.begin);
+        PeerProcess peer;
+        ASSERT_TRUE(peer.Call(bracket.begin));
+        {
+            const FrozenClient frozen;
+            EXPECT_FALSE(peer.Call(bracket.end));
+        }
+        EXPECT_EQ(effect.Value(kBypass), 1.0);
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1));
+        ExpectBypassValue(0.0);
+        EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
+    }
+}
+
+// The registry's own calls write names that hold a NUL, which the calls of text cannot delete.
+TEST_F(AFrozenClient, LeavesOwedEndsThatNamesWithANulCannotHide)
+{
+    using SetValueCall = LONG(NTAPI*)(HANDLE, UNICODE_STRING*, ULONG, ULONG, const void*, ULONG);
+    const auto setValue = reinterpret_cast<SetValueCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtSetValueKey")));
+    ASSERT_NE(setValue, nullptr);
+    const std::string owed = kGeneral + "\\EndsOwed";
+    UniqueKey key;
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, owed, KEY_SET_VALUE, key), ERROR_SUCCESS);
+    for (int i = 0; i < 20; ++i)
+    {
+        // Listed before the names of ours, which begin with the process id.
+        std::wstring name = std::wstring{L"0"} + L'\0' + std::to_wstring(i);
+        UNICODE_STRING counted{static_cast<USHORT>(name.size() * sizeof(wchar_t)),
+                               static_cast<USHORT>(name.size() * sizeof(wchar_t)), name.data()};
+        const OwedEnd end{.kind = OwedEndKind::BypassBracket};
+        ASSERT_GE(setValue(key.Get(), &counted, 0, REG_BINARY, &end, sizeof end), 0);
+    }
+    ASSERT_EQ(ValuesIn(owed), 20u);
+
+    ASSERT_TRUE(ZarvoFX_SetBypassMode(fx, true));
+    {
+        const FrozenClient frozen;
+        EXPECT_FALSE(ZarvoFX_SetBypassMode(fx, false));
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, i));
+    EXPECT_EQ(ValuesIn(owed), 0u);
+    ExpectBypassValue(0.0);
+}
+
+// A client killed between the steps of an activation, while another client keeps the lock: the next client to take it
+// finds the registry with the new mode's values and sends them.
+TEST(AKilledClient, LeavesItsActivationToTheNextHolderOfTheLock)
+{
+    const CleanProductKeys keys;
+    const EffectProcess effect{{.samplePresets = false, .doubleBuffering = false, .delayMs = 100}};
+    const Handle fx;
+    ASSERT_TRUE(Register(fx, TestBank()));
+    ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+
+    PeerProcess peer;
+    const NamedEvent start{"VexoKilledClientTestStart"};
+    peer.Arm("VexoKilledClientTestStart", "activate 1 1");
+    {
+        const FrozenClient frozen{[] { return GetRawValue(kGeneral, "ActiveOutputMode") == RawValue::Dword(1); }};
+        SetEvent(start.Get());
+        frozen.AwaitFrozen();
+        peer.Kill();
+    }
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 7));
+    EXPECT_EQ(GetRawValue(kGeneral, "Param4"), RawValue::Double(30));
+    EXPECT_EQ(GetRawValue(kGeneral, "Param153"), RawValue::Double(1));
+    EXPECT_EQ(effect.Value(kBass), 30);
+    EXPECT_EQ(effect.Value(kLeveler), 1);
+    EXPECT_EQ(effect.Value(kBypass), 0.0);
+    EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
+    EXPECT_EQ(GetRawValue(kGeneral, "BypassBrackets"), std::nullopt);
 }
 
 constexpr char kStartEvent[] = "VexoStalledClientsTestStart";
