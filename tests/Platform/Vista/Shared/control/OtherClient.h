@@ -8,6 +8,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 class OtherClient
@@ -18,6 +19,9 @@ public:
     // Returns once the command waits for the event. Finish gives its answer.
     virtual void Arm(const std::string& eventName, const std::string& command) = 0;
     virtual bool Finish() = 0;
+    // Ends a client process in the middle of whatever it had begun, and starts another in its place. A thread cannot
+    // be ended so: it answers false and is left as it is.
+    virtual bool KillAndReplace() { return false; }
 };
 
 class ClientThread final : public OtherClient
@@ -48,12 +52,19 @@ private:
 class ClientProcess final : public OtherClient
 {
 public:
-    bool Call(const std::string& command) override { return m_peer.Call(command); }
-    void Arm(const std::string& eventName, const std::string& command) override { m_peer.Arm(eventName, command); }
-    bool Finish() override { return m_peer.Finish(); }
+    bool Call(const std::string& command) override { return m_peer->Call(command); }
+    void Arm(const std::string& eventName, const std::string& command) override { m_peer->Arm(eventName, command); }
+    bool Finish() override { return m_peer->Finish(); }
+
+    bool KillAndReplace() override
+    {
+        m_peer->Kill();
+        m_peer.emplace();
+        return true;
+    }
 
 private:
-    PeerProcess m_peer;
+    std::optional<PeerProcess> m_peer{std::in_place};
 };
 
 enum class Where
