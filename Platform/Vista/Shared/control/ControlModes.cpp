@@ -44,8 +44,9 @@ bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
     return static_cast<bool>(step);
 }
 
-// The mode and its values are stored in one step, which sends the first message of them, so that a client killed
-// between steps leaves the registry with the values of the mode that it names, and their sending owed.
+// The mode and its values are stored in one step, which sends the first message of them. A client killed within or
+// after that step leaves its ValuesUnderway, and the next holder of the lock stores the values of the mode that the
+// registry names and sends them.
 bool CZarvoFXImpl::ActivateMode(Mode mode)
 {
     CVexoAudioRegistryPreset* key = GetModeKey(mode, true);
@@ -58,6 +59,7 @@ bool CZarvoFXImpl::ActivateMode(Mode mode)
         mode.output != m_active.output && !IsSecondRenderApoType(m_type) && SetDoubleBufferingMode(kBeginSmoothing, 0);
     bool held = false;
     Applied applied;
+    const ValuesUnderway underway{Owed()};
     {
         const Step step{*this, ConnectEffect()};
         held = static_cast<bool>(step);
@@ -147,6 +149,7 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
     const Call call{*this};
     bool held = false;
     Applied applied;
+    const ValuesUnderway underway{Owed()};
     {
         const Step step{*this, ConnectEffect()};
         held = static_cast<bool>(step);
@@ -174,6 +177,7 @@ bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
     const Call call{*this};
     bool all = true;
     Applied applied;
+    const ValuesUnderway underway{Owed()};
     {
         const Step step{*this, ConnectEffect()};
         all = static_cast<bool>(step);
@@ -203,6 +207,7 @@ bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setB
     const Call call{*this};
     bool all = true;
     Applied applied;
+    const ValuesUnderway underway{Owed()};
     {
         const Step step{*this, ConnectEffect()};
         all = static_cast<bool>(step);
@@ -359,8 +364,7 @@ CVexoAudioPreset CZarvoFXImpl::ActiveSubPresets()
 // Every value in force that the catalogue knows becomes a running value in this step; those that differed from the
 // running values, or all of them when forced, are to be sent. Once the step has sent some, the others go out in steps
 // of their own, each with the running values as the registry holds them then: so an activation by another client
-// meanwhile leaves the effect with the values of the mode that the registry names. Until the last has gone out their
-// sending is owed, for whoever takes the lock after a client that was killed in between.
+// meanwhile leaves the effect with the values of the mode that the registry names.
 CZarvoFXImpl::Applied CZarvoFXImpl::StoreActivePreset(const Step& step, bool force)
 {
     Applied applied;
@@ -373,17 +377,39 @@ CZarvoFXImpl::Applied CZarvoFXImpl::StoreActivePreset(const Step& step, bool for
         if (double running = 0.0; force || !GetParameter(wanted.id, &running) || running != wanted.value)
             changed.push_back(wanted);
     }
-    if (step && !changed.empty())
-        applied.underway = Owed().Owe({.kind = OwedEndKind::ValuesUnderway});
     for (const ParameterItem& stored : StoreItems(step, changed))
         applied.ids.push_back(stored.id);
+    StorePresetChunk();
+    return applied;
+}
 
+// The chunk that travels with the active mode's preset is stored with its values, and is not sent.
+void CZarvoFXImpl::StorePresetChunk()
+{
     std::array<uint8_t, kPresetChunkCapacity> chunk;
     uint32_t size = kPresetChunkCapacity;
     if (const CVexoAudioRegistryPreset* source = GetModeKey(m_active, false);
         source && source->GetChunk(kPresetChunk, chunk.data(), &size))
         m_general.SetChunk(kPresetChunk, chunk.data(), size);
-    return applied;
+}
+
+void CZarvoFXImpl::StoreValuesInForce()
+{
+    ReloadDefaultPresets();
+    ReadActiveModes();
+    BypassBrackets brackets = BypassBrackets::Read(m_general);
+    for (const ParameterItem& value : ActiveValuesOf(CatalogueIds()))
+    {
+        // While brackets are open the value waits for the last of them to end, as any value of VAAP_BYPASS_ALL does.
+        if (value.id == VAAP_BYPASS_ALL && brackets.IsOpen())
+        {
+            brackets.SetValueBefore(value.value);
+            brackets.Write(m_general);
+        }
+        else
+            m_general.SetParam(value.id, value.value);
+    }
+    StorePresetChunk();
 }
 
 // One message of the values still to send, under `step`.
@@ -416,11 +442,9 @@ bool CZarvoFXImpl::SendApplied(Applied& applied)
         const Step step{*this, applied.connected};
         SendAppliedPart(applied, step);
     }
-    // What a step could not send is owed before the value that stood for it goes.
+    // What a step could not send is owed before the ValuesUnderway that stood for it goes.
     if (!applied.held && !applied.ids.empty())
         OweRunningValues();
-    Owed().Withdraw(applied.underway);
-    applied.underway.clear();
     if (!applied.ids.empty() || applied.signal)
         SignalBothChanges();
     return applied.held;

@@ -113,10 +113,10 @@ bool CZarvoFXImpl::MakeOwed(const Step& step)
     OwedEnds::Look look{Owed()};
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool sent = SettleBypass(brackets, TakeOwedBypass(look, brackets), step) || ResendOwedValues(look, step) ||
-                      MakeOwedSmoothingEnd(look, step);
+                      ResendOwedChunk(look, step) || MakeOwedSmoothingEnd(look, step);
     for (const OwedEnds::Listed& each : look.Owed())
     {
-        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::BypassValue)
+        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::Chunk)
             look.Remove(each);
     }
     if (look.LeftNone())
@@ -125,7 +125,8 @@ bool CZarvoFXImpl::MakeOwed(const Step& step)
 }
 
 // One resend from the earliest item that any of them still needs covers them all, since each needs only what the
-// registry holds now. Without an effect there is nobody to resend to: one that starts reads the registry.
+// registry holds now, once a process that was ended while it stored a mode's values has had them stored. Without an
+// effect there is nobody to resend to: one that starts reads the registry.
 bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
 {
     std::vector<const OwedEnds::Listed*> owed;
@@ -137,6 +138,9 @@ bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
     }
     if (owed.empty())
         return false;
+    if (std::ranges::any_of(owed,
+                            [](const OwedEnds::Listed* each) { return each->end.kind == OwedEndKind::ValuesUnderway; }))
+        StoreValuesInForce();
     const auto from = [](const OwedEnds::Listed* each) {
         return each->end.kind == OwedEndKind::RunningValues ? each->end.mode : 0;
     };
@@ -173,6 +177,29 @@ bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
             look.Remove(*each);
     }
     return sent;
+}
+
+// One chunk, as the registry holds it now, for every owed value that names it. A chunk that no longer fits a message
+// cannot have been stored by a client, and is not sent.
+bool CZarvoFXImpl::ResendOwedChunk(OwedEnds::Look& look, const Step& step)
+{
+    const auto owed =
+        std::ranges::find(look.Owed(), OwedEndKind::Chunk, [](const OwedEnds::Listed& each) { return each.end.kind; });
+    if (owed == look.Owed().end())
+        return false;
+    const uint32_t id = owed->end.mode;
+    std::vector<uint8_t> chunk(kEffectChannelViewSize);
+    uint32_t size = static_cast<uint32_t>(chunk.size());
+    const bool sending =
+        step.CanSend() && m_general.GetChunk(id, chunk.data(), &size) && ChunkFits(size, kEffectChannelViewSize);
+    if (sending)
+        SendUnder(step, ChunkMessageSize(size), [&](auto message) { WriteChunk(message, id, {chunk.data(), size}); });
+    for (const OwedEnds::Listed& each : look.Owed())
+    {
+        if (each.end.kind == OwedEndKind::Chunk && each.end.mode == id)
+            look.Remove(each);
+    }
+    return sending;
 }
 
 // One, so that the step carries one message; the others wait for the next. Without an effect there is nobody that

@@ -232,6 +232,8 @@ bool CZarvoFXImpl::SetChunk(uint32_t id, const uint8_t* data, uint32_t size)
     if (!m_channel.CanWrite())
         return false;
 
+    if (!step)
+        Owed().Owe({.kind = OwedEndKind::Chunk, .mode = id});
     m_general.SetChunk(id, data, size);
     const auto write = [&](auto message) { WriteChunk(message, id, {data, size}); };
     return SendUnder(step, ChunkMessageSize(size), write);

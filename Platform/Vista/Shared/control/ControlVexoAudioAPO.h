@@ -215,6 +215,10 @@ private:
     // Stores and sends the value that the record gives back, if any, and writes the record: answers whether it sent.
     bool SettleBypass(const BypassBrackets& brackets, bool valueTaken, const Step& step);
     bool ResendOwedValues(OwedEnds::Look& look, const Step& step);
+    // The running values become those in force in the active mode, as an activation that was cut short would have
+    // left them.
+    void StoreValuesInForce();
+    bool ResendOwedChunk(OwedEnds::Look& look, const Step& step);
     bool MakeOwedSmoothingEnd(OwedEnds::Look& look, const Step& step);
     // In steps of their own, as many as the Step takes; false when one could not be had.
     bool MakeOwedEndsNow(bool connected);
@@ -245,19 +249,20 @@ private:
     bool RememberSoundMode(Mode mode);
     void SelectDefaultMode(Mode mode);
     CVexoAudioPreset ActiveSubPresets();
-    // Within the step that stores the mode or its type: stores the values in force in the active mode as the running
-    // values, and answers the ids of those that are to be sent, all when forced. Their sending is owed meanwhile.
+    // Within the step that stores the mode or its type, which a ValuesUnderway covers from before its first store until
+    // the last message: stores the values in force in the active mode as the running values, and answers the ids of
+    // those that are to be sent, all when forced.
     struct Applied
     {
         std::vector<uint32_t> ids;
-        std::wstring underway; // the owed value, withdrawn once they are sent
-        size_t sent = 0;       // of the ids
+        size_t sent = 0; // of the ids
         bool connected = false;
         bool held = true;      // every step that sent was had
         bool delivered = true; // and every message reached the effects
         bool signal = false;   // a preset was applied
     };
     Applied StoreActivePreset(const Step& step, bool force);
+    void StorePresetChunk();
     // Sends one message of the values still to send, as the registry holds them now.
     void SendAppliedPart(Applied& applied, const Step& step);
     // The rest, each message in a step of its own. False when a step could not be had: the sending is then owed.

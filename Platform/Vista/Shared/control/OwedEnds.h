@@ -23,8 +23,9 @@ enum class OwedEndKind : uint32_t
     BypassBracket = 1,  // one bracket of the process that the value is named after
     Smoothing = 2,      // a smoothing message, with the mode and the value that end it
     RunningValues = 3,  // every running value as the registry holds it, from the item `mode` on
-    ValuesUnderway = 4, // as RunningValues, but only once the process that is sending them has ended
+    ValuesUnderway = 4, // once the process that stores a mode's values has ended: storing them again, and sending them
     BypassValue = 5,    // a value of VAAP_BYPASS_ALL that could not be stored while brackets stood
+    Chunk = 6,          // the running chunk whose id is `mode`, as the registry holds it
 };
 
 // The value, REG_BINARY, named "<process id>.<process start>.<counter>.<sequence>". The counter is the machine's
@@ -77,6 +78,25 @@ public:
 private:
     std::string m_path;
     REGSAM m_view;
+};
+
+// While it lives, this process is storing a mode or its type and the values in force there, and sending them: owed as
+// a ValuesUnderway, which it withdraws at the end whatever became of them, so that only a process that was ended in
+// between leaves it to the others.
+class ValuesUnderway
+{
+public:
+    explicit ValuesUnderway(const OwedEnds& owed)
+        : m_owed{owed}, m_name{owed.Owe({.kind = OwedEndKind::ValuesUnderway})}
+    {
+    }
+    ValuesUnderway(const ValuesUnderway&) = delete;
+    ValuesUnderway& operator=(const ValuesUnderway&) = delete;
+    ~ValuesUnderway() { m_owed.Withdraw(m_name); }
+
+private:
+    OwedEnds m_owed;
+    std::wstring m_name;
 };
 
 class OwedEnds::Look

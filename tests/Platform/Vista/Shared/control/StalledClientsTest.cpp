@@ -430,6 +430,20 @@ TEST_F(AFrozenClient, LeavesWhatItCouldNotSendToTheNextHolderOfTheLock)
 }
 
 // A value that the brackets refused for want of the lock takes its place among them once it is free.
+TEST_F(AFrozenClient, LeavesAChunkThatItCouldNotSendToTheNextHolderOfTheLock)
+{
+    const uint8_t stored[] = {0x0a, 0xff};
+    effect.TakeMessages();
+    {
+        const FrozenClient frozen;
+        EXPECT_FALSE(ZarvoFX_SetChunk(fx, 3, stored, sizeof stored));
+    }
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 1));
+    const std::vector<std::string> received = effect.TakeMessages();
+    EXPECT_EQ(std::ranges::count(received, "chunk 3 of 2 bytes: 0a ff"), 1) << testing::PrintToString(received);
+    EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
+}
+
 TEST_F(AFrozenClient, GivesARefusedValueOfTheBypassItsPlaceBehindTheBrackets)
 {
     const Handle other;
@@ -527,6 +541,56 @@ TEST(AKilledClient, LeavesItsActivationToTheNextHolderOfTheLock)
     EXPECT_EQ(effect.Value(kBypass), 0.0);
     EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
     EXPECT_EQ(GetRawValue(kGeneral, "BypassBrackets"), std::nullopt);
+}
+
+// A client ended within the step that stores a type or a mode, once that is stored and before the values in force
+// are, leaves them to the next holder of the lock, who stores and sends them.
+TEST(AKilledClient, LeavesWhatItBeganToStoreInAStepToTheNextHolderOfTheLock)
+{
+    struct Case
+    {
+        const char* command;
+        std::string key;
+        const char* value;
+        uint32_t stored;
+        std::vector<std::pair<uint32_t, double>> values; // that the effect and the registry hold afterwards
+    };
+    const Case cases[] = {
+        {"type 0 0 2", ModeKey("0,0"), "Type", 0x2, {{kBass, 0}}},
+        {"activate 0 2", kGeneral, "ActiveSoundMode", 2, {{kBass, 20}, {kLeveler, 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const CleanProductKeys keys;
+        const EffectProcess effect{{.samplePresets = false, .doubleBuffering = false}};
+        const Handle fx;
+        ASSERT_TRUE(Register(fx, TestBank()));
+        ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+        ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+
+        PeerProcess peer;
+        const NamedEvent start{"VexoKilledClientTestStart"};
+        peer.Arm("VexoKilledClientTestStart", c.command);
+        // Armed before each look, so that the peer is ended as soon as the key shows what it stored.
+        const UniqueHandle changed{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+        UniqueKey key;
+        ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, c.key, KEY_NOTIFY | KEY_QUERY_VALUE, key), ERROR_SUCCESS);
+        RegNotifyChangeKeyValue(key.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+        SetEvent(start.Get());
+        while (GetRawValue(c.key, c.value) != RawValue::Dword(c.stored) &&
+               WaitForSingleObject(changed.Get(), 10'000) == WAIT_OBJECT_0)
+            RegNotifyChangeKeyValue(key.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+        peer.Kill();
+
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 7));
+        for (const auto& [id, value] : c.values)
+        {
+            EXPECT_EQ(GetRawValue(kGeneral, FormatText("Param%u", id)), RawValue::Double(value)) << id;
+            EXPECT_EQ(effect.Value(id), value) << id;
+        }
+        EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
+    }
 }
 
 constexpr char kStartEvent[] = "VexoStalledClientsTestStart";
