@@ -19,30 +19,35 @@ bool CVexoAudioKaTAlg::ReachesEffect(uint32_t parameter)
 }
 
 // Each setting lands in the mode that was chosen when it was made. So a newer value replaces an older one only where no
-// choice of a sound mode lies between, and a choice that repeats the one before it is not kept.
+// choice of a sound mode lies between, and a choice that repeats the one before it is not kept. The sound mode is the
+// effect's and not a setup's, so its choice is kept in both setups, at its place in each.
 void CVexoAudioKaTAlg::KeepForEffect(uint32_t parameter, EPluginSetup setup)
 {
-    KeptValues& kept = m_restoredValues[setup];
     const double value = Param(parameter).realWorld[setup];
-    const auto lastChoice =
-        std::ranges::find(kept | std::views::reverse, PARAM_LABEL_SPEAKERS, &KeptValues::value_type::first);
+    const auto lastChoiceIn = [](KeptValues& kept) {
+        return std::ranges::find(kept | std::views::reverse, PARAM_LABEL_SPEAKERS, &KeptValues::value_type::first);
+    };
     if (parameter == PARAM_LABEL_SPEAKERS)
     {
         // The same number again chooses nothing new, also when it names no mode and is ignored.
-        if (lastChoice == kept.rend() || lastChoice->second != value)
-            kept.emplace_back(parameter, value);
+        for (KeptValues& kept : m_restoredValues)
+        {
+            if (const auto lastChoice = lastChoiceIn(kept); lastChoice == kept.rend() || lastChoice->second != value)
+                kept.emplace_back(parameter, value);
+        }
     }
     else
     {
+        KeptValues& kept = m_restoredValues[setup];
         // Of the settings since the last choice, only the newest of each parameter counts.
-        const auto since = lastChoice.base();
+        const auto since = lastChoiceIn(kept).base();
         kept.erase(std::remove_if(since, kept.end(), [&](const auto& each) { return each.first == parameter; }),
                    kept.end());
         kept.emplace_back(parameter, value);
     }
 
-    // The leveler's two modes are one choice. Neither is in a setup's savable values, so only a change of the active
-    // setup comes here with them.
+    // The leveler's two modes are one choice. Neither is in a setup's savable values, so they come here only as set in
+    // the active setup.
     if (parameter == PARAM_LEVELER_NORMAL || parameter == PARAM_LEVELER_MIDNIGHT)
     {
         ShowChoice(PARAM_LEVELER_NORMAL, parameter == PARAM_LEVELER_NORMAL);
@@ -85,4 +90,9 @@ void CVexoAudioKaTAlg::WriteRestoredValues()
     for (const auto& [parameter, value] : restored)
         ApplyParamAction(parameter, value, ChangeOrigin::Restored);
     PullTypeParameters();
+}
+
+void CVexoAudioKaTAlg::CopySetupSelf(long, long to)
+{
+    KeepRestoredSetup(static_cast<EPluginSetup>(to));
 }

@@ -123,7 +123,8 @@ public:
     void ReadMeters(ZCMeterManager::sMeter* meters, unsigned long count, bool reset) override;
 
 protected:
-    void CopySetupSelf(long, long) override {}
+    // Before the first connection, a copy waits for the effect as a setup buffer restored into that setup does.
+    void CopySetupSelf(long from, long to) override;
     long InitDataSelf() override;
     void DisposeSelf() override;
 

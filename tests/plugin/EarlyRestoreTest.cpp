@@ -262,7 +262,8 @@ struct SetupStep
         Load,       // the setup buffer with that gain into the setup
         Chunk,      // the chunk of both setups
         MakeActive, // the setup
-        Set         // the gain, in the setup that is active
+        Set,        // the gain, in the setup that is active
+        Copy        // the active setup into the other, as the system bar does
     } what;
     char setup;
     double gain;
@@ -285,6 +286,8 @@ void TakeStep(const PluginLibrary& library, PluginInstance* instance, const Setu
             kNoErr);
     else if (step.what == SetupStep::MakeActive)
         EXPECT_EQ(library.Find<decltype(ZP_SetActiveSetupType)>("ZP_SetActiveSetupType")(instance, setup), kNoErr);
+    else if (step.what == SetupStep::Copy)
+        instance->gui->System_ExecuteCopy();
     else
     {
         ZCFourCC active;
@@ -321,6 +324,7 @@ TEST_F(EarlyRestore, EachSetupKeepsItsOwnAndTheActivationWritesThoseOfTheSetupAc
          1},
         {{{SetupStep::MakeActive, 'B', 0}, {SetupStep::Set, 'B', 2}, {SetupStep::MakeActive, 'A', 0}}, 0, 6},
         {{{SetupStep::Chunk, 'A', 0}, {SetupStep::MakeActive, 'B', 0}}, 4.5, 4.5},
+        {{{SetupStep::Set, 'A', 1}, {SetupStep::Copy, 'A', 0}, {SetupStep::MakeActive, 'B', 0}}, 1, 1},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index)
     {
@@ -392,6 +396,7 @@ TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
         std::vector<std::pair<uint32_t, long>> states;
         Bass mode0;
         Bass mode2;
+        std::size_t setupBBefore = SIZE_MAX; // the state before which setup B is made active
     };
     const Case cases[] = {
         {"sent twice",
@@ -406,6 +411,11 @@ TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
          {{PARAM_BASS_ACTIVE, 0}, {PARAM_LABEL_SPEAKERS, 2}, {PARAM_BASS_ACTIVE, 1}},
          {1, 0},
          {0, 1}},
+        {"the mode chosen in one setup, the switch in the other",
+         {{PARAM_LABEL_SPEAKERS, 2}, {PARAM_BASS_ACTIVE, 0}},
+         {1, 1},
+         {1, 0},
+         1},
     };
     for (const Case& test : cases)
     {
@@ -416,8 +426,13 @@ TEST_F(EarlyRestore, EachSettingLandsInTheModeThatWasChosenWhenItWasMade)
 
         RestoringHost host{RestorePoint::AfterSetWindow, [&](const PluginLibrary& library, PluginInstance* instance) {
                                BUFFER_HEADER* buffers = nullptr;
-                               for (const auto& [parameter, state] : test.states)
+                               for (std::size_t index = 0; index < test.states.size(); ++index)
+                               {
+                                   if (index == test.setupBBefore)
+                                       TakeStep(library, instance, {SetupStep::MakeActive, 'B', 0}, {});
+                                   const auto& [parameter, state] = test.states[index];
                                    EXPECT_EQ(library.ZP_UpdatePar(instance, parameter, state, &buffers), kNoErr);
+                               }
                            }};
         ASSERT_EQ(host.Activate(), kNoErr);
         int32_t output = -1;
