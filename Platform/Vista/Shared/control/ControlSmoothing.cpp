@@ -101,6 +101,13 @@ bool CZarvoFXImpl::SettleBypass(const BypassBrackets& brackets, bool valueTaken,
         StoreAndSend(VAAP_BYPASS_ALL, brackets.ValueBefore(), step);
     if (brackets.Existed())
         brackets.Write(m_general);
+    // A value stored without the lock behind a record that another client had opened holds the effect in bypass again.
+    if (double running = 0.0;
+        brackets.IsOpen() && valueTaken && m_general.GetParam(VAAP_BYPASS_ALL, &running) && running != kBypassed)
+    {
+        StoreAndSend(VAAP_BYPASS_ALL, kBypassed, step);
+        return true;
+    }
     return restore;
 }
 
@@ -113,10 +120,11 @@ bool CZarvoFXImpl::MakeOwed(const Step& step)
     OwedEnds::Look look{Owed()};
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool sent = SettleBypass(brackets, TakeOwedBypass(look, brackets), step) || ResendOwedValues(look, step) ||
-                      ResendOwedChunk(look, step) || MakeOwedSmoothingEnd(look, step);
+                      ResendOwedParameters(look, step) || ResendOwedChunk(look, step) ||
+                      MakeOwedSmoothingEnd(look, step);
     for (const OwedEnds::Listed& each : look.Owed())
     {
-        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::Chunk)
+        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::Parameter)
             look.Remove(each);
     }
     if (look.LeftNone())
@@ -133,7 +141,8 @@ bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
     for (const OwedEnds::Listed& each : look.Owed())
     {
         if (each.end.kind == OwedEndKind::RunningValues ||
-            (each.end.kind == OwedEndKind::ValuesUnderway && !BypassBrackets::IsLive(each.owner)))
+            (each.end.kind == OwedEndKind::ValuesUnderway &&
+             (!BypassBrackets::IsLive(each.owner) || each.IsOlderThan(OwedEnds::kLongestCallMs))))
             owed.push_back(&each);
     }
     if (owed.empty())
@@ -177,6 +186,27 @@ bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
             look.Remove(*each);
     }
     return sent;
+}
+
+// Those that the catalogue does not know, as the registry holds them now, in one message.
+bool CZarvoFXImpl::ResendOwedParameters(OwedEnds::Look& look, const Step& step)
+{
+    std::vector<ParameterItem> items;
+    for (const OwedEnds::Listed& each : look.Owed())
+    {
+        if (each.end.kind != OwedEndKind::Parameter)
+            continue;
+        const uint32_t id = each.end.mode;
+        if (double value = 0.0;
+            std::ranges::find(items, id, &ParameterItem::id) == items.end() && m_general.GetParam(id, &value))
+            items.push_back({.id = id, .value = value});
+        look.Remove(each);
+    }
+    if (items.empty() || !step.CanSend())
+        return false;
+    SendUnder(step, ParameterArraySize(static_cast<uint32_t>(items.size())),
+              [&](auto message) { WriteParameterArray(message, items); });
+    return true;
 }
 
 // One chunk, as the registry holds it now, for every owed value that names it. A chunk that no longer fits a message
@@ -263,8 +293,7 @@ OwedEnds CZarvoFXImpl::Owed() const
 
 void CZarvoFXImpl::OweRunningValues()
 {
-    if (!std::exchange(m_resendOwed, true))
-        Owed().Owe({.kind = OwedEndKind::RunningValues});
+    Owed().Owe({.kind = OwedEndKind::RunningValues});
 }
 
 bool CZarvoFXImpl::SetDoubleBufferingMode(int32_t mode, int32_t value)

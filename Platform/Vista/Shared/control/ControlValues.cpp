@@ -23,10 +23,7 @@ bool NamesAnEndpoint(std::span<const uint8_t> property)
 CZarvoFXImpl::Call::Call(CZarvoFXImpl& controller) : m_controller{controller}
 {
     if (m_controller.m_callDepth++ == 0)
-    {
         m_controller.m_waitedInVain = false;
-        m_controller.m_resendOwed = false;
-    }
 }
 
 CZarvoFXImpl::Call::~Call()
@@ -91,14 +88,38 @@ bool CZarvoFXImpl::GetParameter(uint32_t id, double* value)
 // The parameter-change event is set whether or not the message went out.
 bool CZarvoFXImpl::StoreAndSend(uint32_t id, double value, const Step& step)
 {
+    const ParameterItem item{.id = id, .value = value};
     if (!step)
-        OweRunningValues();
-    m_general.SetParam(id, value);
+        OweSending({&item, 1});
+    StoreRunningValue(step, item);
     const ParameterMessage message{.id = id, .value = value};
     const bool sent = SendUnder(step, sizeof message,
                                 [&](std::span<uint8_t> area) { std::memcpy(area.data(), &message, sizeof message); });
     m_parameterChanged.Signal();
     return sent;
+}
+
+// A bracket that another client opened after the caller found none takes the value of VAAP_BYPASS_ALL as one stored
+// behind it, and the running value back.
+void CZarvoFXImpl::StoreRunningValue(const Step& step, const ParameterItem& item)
+{
+    m_general.SetParam(item.id, item.value);
+    if (!step && item.id == VAAP_BYPASS_ALL && BypassBrackets::Read(m_general).Existed())
+        Owed().Owe(OwedEnd::OfBypassValue(item.value));
+}
+
+// Before the values that they are for are stored, in each step that was not had: the catalogue's parameters are resent
+// all together, any other by its id.
+void CZarvoFXImpl::OweSending(std::span<const ParameterItem> items)
+{
+    bool runningValuesOwed = false;
+    for (const ParameterItem& item : items)
+    {
+        if (!m_catalogue.FindById(item.id))
+            Owed().Owe({.kind = OwedEndKind::Parameter, .mode = item.id});
+        else if (!std::exchange(runningValuesOwed, true))
+            OweRunningValues();
+    }
 }
 
 // While a bracket is open anywhere, the value waits for the last one to end. A record whose brackets were all left open
@@ -126,8 +147,8 @@ CZarvoFXImpl::BypassValue CZarvoFXImpl::TakeBypassValue(const Step& step, double
 // all, and is owed.
 std::vector<ParameterItem> CZarvoFXImpl::StoreItems(const Step& step, std::span<const ParameterItem> items)
 {
-    if (!step && !items.empty())
-        OweRunningValues();
+    if (!step)
+        OweSending(items);
     std::vector<ParameterItem> stored;
     for (ParameterItem item : items)
     {
@@ -137,7 +158,7 @@ std::vector<ParameterItem> CZarvoFXImpl::StoreItems(const Step& step, std::span<
         if (taken == BypassValue::Kept)
             item.value = kBypassed;
         else
-            m_general.SetParam(item.id, item.value);
+            StoreRunningValue(step, item);
         stored.push_back(item);
     }
     return stored;

@@ -218,14 +218,17 @@ private:
     // The running values become those in force in the active mode, as an activation that was cut short would have
     // left them.
     void StoreValuesInForce();
+    bool ResendOwedParameters(OwedEnds::Look& look, const Step& step);
     bool ResendOwedChunk(OwedEnds::Look& look, const Step& step);
     bool MakeOwedSmoothingEnd(OwedEnds::Look& look, const Step& step);
     // In steps of their own, as many as the Step takes; false when one could not be had.
     bool MakeOwedEndsNow(bool connected);
     void EndLeftBrackets(bool connected);
     OwedEnds Owed() const;
-    // Once in a call, and before the values that it is for are stored.
+    // Before the values that it is for are stored.
     void OweRunningValues();
+    void OweSending(std::span<const ParameterItem> items);
+    void StoreRunningValue(const Step& step, const ParameterItem& item);
 
     void ReadFeatures();
     bool BeginSmoothing(int32_t value);
@@ -305,7 +308,6 @@ private:
 
     int m_callDepth = 0;
     bool m_waitedInVain = false; // in the outermost Call
-    bool m_resendOwed = false;   // by the outermost Call
     OwedEndsWatch m_owedWatch;
 
     CVexoAudioPresetSet m_factoryPresets;

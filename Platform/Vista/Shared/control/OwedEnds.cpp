@@ -148,6 +148,15 @@ bool IsOwn(const BypassHolder& owner)
 
 } // namespace
 
+// A counter from the future is no later than one from long ago.
+bool OwedEnds::Listed::IsOlderThan(DWORD ms) const
+{
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<uint64_t>(now.QuadPart) - counter > static_cast<uint64_t>(frequency.QuadPart) / 1000 * ms;
+}
+
 OwedEnd OwedEnd::OfBypassValue(double value)
 {
     OwedEnd end{.kind = OwedEndKind::BypassValue};

@@ -26,6 +26,7 @@ enum class OwedEndKind : uint32_t
     ValuesUnderway = 4, // once the process that stores a mode's values has ended: storing them again, and sending them
     BypassValue = 5,    // a value of VAAP_BYPASS_ALL that could not be stored while brackets stood
     Chunk = 6,          // the running chunk whose id is `mode`, as the registry holds it
+    Parameter = 7,      // the running value of the parameter `mode`, which the catalogue does not know
 };
 
 // The value, REG_BINARY, named "<process id>.<process start>.<counter>.<sequence>". The counter is the machine's
@@ -63,12 +64,17 @@ public:
     // The most values that one look takes in, made or not, so that a flood of them costs each step a bounded time.
     static constexpr size_t kMostLookedAt = 16;
 
+    // A ValuesUnderway that is older than any call lasts is left by a process that is stuck, or forged.
+    static constexpr DWORD kLongestCallMs = 10'000;
+
     struct Listed
     {
         std::wstring name;
         BypassHolder owner;
         OwedEnd end;
         uint64_t counter = 0;
+
+        bool IsOlderThan(DWORD ms) const;
     };
 
     // For the holder of the lock. It takes in the values from where the last look of this process left the ones that

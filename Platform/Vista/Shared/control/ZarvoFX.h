@@ -12,9 +12,10 @@
 // in vain it stores the rest at once, tells an external module all the same, and answers false. A value of
 // VAAP_BYPASS_ALL is then not stored where a record of bypass brackets stands, since only a step may change what that
 // keeps. The values that a call stored and could not send, and such a value, are owed in the registry, as are the ends
-// below: the next step of any client of the effect, in any process, makes them before its own, and so does
-// ZarvoFX_MakeOwedEnds. So once the lock is free the effect comes to hold the running values and chunks that the
-// registry holds, also when a client was killed in the middle of an activation, a change of type or a revert.
+// below: the next step of any client of the effect, in any process, makes them before its own (a few messages of them
+// at most, so that a flood of them costs a step a bounded time), and so does ZarvoFX_MakeOwedEnds. So once the lock is
+// free the effect comes to hold the running values and chunks that the registry holds, also when a client was killed in
+// the middle of an activation, a change of type or a revert.
 //
 // Clients agree only when they use one view of the registry. A 32-bit and a 64-bit client of one effect share its
 // channel and its lock, but not its keys: neither sees the other's values, modes or bypass.

@@ -31,11 +31,11 @@ constexpr char kStartEvent[] = "VexoRandomClientsTestStart";
 // The mutex that every client of the main effect takes for a message, by the name that the protocol gives it.
 constexpr char kClientMutex[] = "Global\\ZAVAAPO_Sync";
 
-// The x86 build runs emulated, and slower. VEXO_STRESS=long runs ten times as many, and VEXO_STRESS_SEED begins the
-// series at another seed: the one that a failure names is then the first.
+// VEXO_STRESS=long runs ten times as many, and VEXO_STRESS_SEED begins the series at another seed: the one that a
+// failure names is then the first.
 int SeedCount()
 {
-    const int seeds = sizeof(void*) == 8 ? 12 : 8;
+    const int seeds = 24;
     const char* const form = std::getenv("VEXO_STRESS");
     return form && std::string_view{form} == "long" ? 10 * seeds : seeds;
 }
@@ -351,14 +351,18 @@ std::string Describe(const std::optional<double>& value)
     return value ? FormatText("%g", *value) : "none";
 }
 
-// One seed: fresh keys, a fresh effect and fresh clients.
+// One seed: fresh keys, a fresh effect and fresh clients. Every other seed's effect double-buffers, so that a smoothing
+// sends its own messages there, and bypasses the others.
 class Round
 {
 public:
-    explicit Round(Where where) : other{MakeOtherClient(where)} {}
+    Round(Where where, uint32_t seed)
+        : effect{{.samplePresets = false, .doubleBuffering = seed % 2 == 0}}, other{MakeOtherClient(where)}
+    {
+    }
 
     CleanProductKeys keys;
-    EffectProcess effect{{.samplePresets = false, .doubleBuffering = false}};
+    EffectProcess effect;
     Handle fx;
     std::unique_ptr<OtherClient> other;
     NamedEvent start{kStartEvent};
@@ -434,7 +438,7 @@ TEST_P(RandomClients, LeaveTheRegistryTheActiveModeAndTheEffectAgreeing)
 
     for (uint32_t seed = FirstSeed(); seed < FirstSeed() + static_cast<uint32_t>(seeds); ++seed)
     {
-        Round round{GetParam()};
+        Round round{GetParam(), seed};
         Calls calls{seed, GetParam() == Where::Process};
         std::string log;
         const auto note = [&](const std::string& line) { log += "  " + line + "\n"; };

@@ -394,6 +394,10 @@ TEST_F(AFrozenClient, LeavesWhatItCouldNotSendToTheNextHolderOfTheLock)
     const auto setVolume = [&] { return ZarvoFX_SetParameter(fx, kVolume, 1); };
     const Case cases[] = {
         {"SetParameter", [&] { return ZarvoFX_SetParameter(fx, kBass, 7); }, setVolume, {{kBass, 7}}},
+        {"SetParameter of an id that no catalogue knows",
+         [&] { return ZarvoFX_SetParameter(fx, 5000, 3); },
+         setVolume,
+         {{5000, 3}}},
         {"the master switch off", [&] { return ZarvoFX_SetParameter(fx, kBypass, 1); }, setVolume, {{kBypass, 1}}},
         {"the master switch on", [&] { return ZarvoFX_SetParameter(fx, kBypass, 0); }, setVolume, {{kBypass, 0}}},
         {"Preset_SetParameter",
@@ -482,6 +486,29 @@ TEST_F(AFrozenClient, LeavesWhatAnIdleProcessOwesToTheStepsOfAnyClient)
 }
 
 // The registry's own calls write names that hold a NUL, which the calls of text cannot delete.
+// A process that stays in the middle of an activation, or values forged in its name, cost every step of every client a
+// look only for as long as a call can last.
+TEST_F(AFrozenClient, LeavesNoActivationUnderwayForLongerThanACallLasts)
+{
+    const std::string owed = kGeneral + "\\EndsOwed";
+    UniqueKey key;
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, owed, KEY_SET_VALUE, key), ERROR_SUCCESS);
+    const BypassHolder own = BypassBrackets::ThisProcess();
+    const OwedEnd underway{.kind = OwedEndKind::ValuesUnderway};
+    for (int i = 0; i < 16; ++i)
+    {
+        const std::string name = FormatText("%lu.%llu.1.%d", static_cast<unsigned long>(own.processId),
+                                            static_cast<unsigned long long>(own.processStart), i);
+        ASSERT_EQ(RegSetValueExA(key.Get(), name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(&underway),
+                                 sizeof underway),
+                  ERROR_SUCCESS);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, i));
+    EXPECT_EQ(ValuesIn(owed), 0u);
+    EXPECT_EQ(effect.Value(kBass), 10);
+}
+
 TEST_F(AFrozenClient, LeavesOwedEndsThatNamesWithANulCannotHide)
 {
     using SetValueCall = LONG(NTAPI*)(HANDLE, UNICODE_STRING*, ULONG, ULONG, const void*, ULONG);
