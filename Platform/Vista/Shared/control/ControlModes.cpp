@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace
 {
@@ -44,9 +45,9 @@ bool CZarvoFXImpl::Preset_SetActive(int32_t output, int32_t sound)
     return static_cast<bool>(step);
 }
 
-// The mode and its values are stored in one step, which sends the first message of them. A client killed within or
-// after that step leaves its ValuesUnderway, and the next holder of the lock stores the values of the mode that the
-// registry names and sends them.
+// The mode and its values are stored in one step, which sends the first message of them. A client killed within that
+// step leaves it to the next holder of the lock to store the values of the mode that the registry names and send them,
+// and one killed after it leaves their sending.
 bool CZarvoFXImpl::ActivateMode(Mode mode)
 {
     CVexoAudioRegistryPreset* key = GetModeKey(mode, true);
@@ -59,16 +60,18 @@ bool CZarvoFXImpl::ActivateMode(Mode mode)
         mode.output != m_active.output && !IsSecondRenderApoType(m_type) && SetDoubleBufferingMode(kBeginSmoothing, 0);
     bool held = false;
     Applied applied;
-    const ValuesUnderway underway{Owed()};
+    std::optional<ValuesUnderway> underway;
     {
         const Step step{*this, ConnectEffect()};
         held = static_cast<bool>(step);
+        underway.emplace(Owed());
         if (uint32_t type = 0; !key->GetDword(kPresetTypeValue, &type))
             StoreDefaultType(*key, m_factoryPresets, mode);
         RememberSoundMode(mode);
         StoreActiveOutputMode(mode.output);
         StoreActiveSoundMode(mode.sound);
         applied = StoreActivePreset(step, false);
+        underway->Stored();
         SendAppliedPart(applied, step);
     }
     held &= SendApplied(applied);
@@ -149,7 +152,7 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
     const Call call{*this};
     bool held = false;
     Applied applied;
-    const ValuesUnderway underway{Owed()};
+    std::optional<ValuesUnderway> underway;
     {
         const Step step{*this, ConnectEffect()};
         held = static_cast<bool>(step);
@@ -157,7 +160,11 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
         const Mode mode = ResolveNegative(output, sound);
         CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
         const CVexoAudioPreset* factory = FindFactoryPreset(mode);
-        if (!key || !factory || !key->DeleteKey())
+        if (!key || !factory)
+            return false;
+        if (mode == m_active)
+            underway.emplace(Owed());
+        if (!key->DeleteKey())
             return false;
 
         if (factory->IsDefault())
@@ -166,6 +173,7 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
         if (mode == m_active)
         {
             applied = StoreActivePreset(step, true);
+            underway->Stored();
             SendAppliedPart(applied, step);
         }
     }
@@ -177,12 +185,15 @@ bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
     const Call call{*this};
     bool all = true;
     Applied applied;
-    const ValuesUnderway underway{Owed()};
+    std::optional<ValuesUnderway> underway;
     {
         const Step step{*this, ConnectEffect()};
         all = static_cast<bool>(step);
         bool active = false;
-        for (const Mode mode : SelectModes(output, sound))
+        const std::vector<Mode> modes = SelectModes(output, sound);
+        if (std::ranges::find(modes, m_active) != modes.end())
+            underway.emplace(Owed());
+        for (const Mode mode : modes)
         {
             CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
             if (!key)
@@ -196,6 +207,7 @@ bool CZarvoFXImpl::Preset_SetType(int32_t output, int32_t sound, uint32_t type)
         if (active)
         {
             applied = StoreActivePreset(step, false);
+            underway->Stored();
             SendAppliedPart(applied, step);
         }
     }
@@ -207,12 +219,15 @@ bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setB
     const Call call{*this};
     bool all = true;
     Applied applied;
-    const ValuesUnderway underway{Owed()};
+    std::optional<ValuesUnderway> underway;
     {
         const Step step{*this, ConnectEffect()};
         all = static_cast<bool>(step);
         bool active = false;
-        for (const Mode mode : SelectModes(output, sound))
+        const std::vector<Mode> modes = SelectModes(output, sound);
+        if (std::ranges::find(modes, m_active) != modes.end())
+            underway.emplace(Owed());
+        for (const Mode mode : modes)
         {
             uint32_t type = 0;
             CVexoAudioRegistryPreset* key = GetModeKey(mode, false);
@@ -227,6 +242,7 @@ bool CZarvoFXImpl::Preset_SetTypeEx(int32_t output, int32_t sound, uint32_t setB
         if (active)
         {
             applied = StoreActivePreset(step, false);
+            underway->Stored();
             SendAppliedPart(applied, step);
         }
     }

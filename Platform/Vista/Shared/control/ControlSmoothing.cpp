@@ -5,6 +5,7 @@
 #include "Platform/Vista/Shared/trace/Trace.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace
@@ -42,11 +43,22 @@ bool CZarvoFXImpl::OpenBracket()
     BypassBrackets brackets = BypassBrackets::Read(m_general);
     const bool first = !brackets.IsOpen();
     // A record that ended processes left still holds the value from before their brackets.
+    std::optional<double> taken;
     if (double value = 0.0; !brackets.Existed() && m_general.GetParam(VAAP_BYPASS_ALL, &value))
+    {
         brackets.SetValueBefore(value);
+        taken = value;
+    }
     MakeOwedBracketEnds(brackets, step);
     brackets.Open();
     brackets.Write(m_general);
+    // A client that stored a value without the lock meanwhile, having found no record, is found here; one that stores
+    // it later finds the record, and owes it.
+    if (double value = 0.0; taken && m_general.GetParam(VAAP_BYPASS_ALL, &value) && value != *taken)
+    {
+        brackets.SetValueBefore(value);
+        brackets.Write(m_general);
+    }
     if (first)
         StoreAndSend(VAAP_BYPASS_ALL, kBypassed, step);
     return true;
@@ -124,7 +136,7 @@ bool CZarvoFXImpl::MakeOwed(const Step& step)
                       MakeOwedSmoothingEnd(look, step);
     for (const OwedEnds::Listed& each : look.Owed())
     {
-        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::Parameter)
+        if (each.end.kind < OwedEndKind::BypassBracket || each.end.kind > OwedEndKind::ValuesSending)
             look.Remove(each);
     }
     if (look.LeftNone())
@@ -133,22 +145,24 @@ bool CZarvoFXImpl::MakeOwed(const Step& step)
 }
 
 // One resend from the earliest item that any of them still needs covers them all, since each needs only what the
-// registry holds now, once a process that was ended while it stored a mode's values has had them stored. Without an
-// effect there is nobody to resend to: one that starts reads the registry.
+// registry holds now, once a process that was ended while it stored a mode's values has had them stored. One that
+// lives and is stuck, or forged, has them only resent. Without an effect there is nobody to resend to: one that starts
+// reads the registry.
 bool CZarvoFXImpl::ResendOwedValues(OwedEnds::Look& look, const Step& step)
 {
     std::vector<const OwedEnds::Listed*> owed;
+    bool storeAgain = false;
     for (const OwedEnds::Listed& each : look.Owed())
     {
+        const bool ended = IsWithdrawnByOwner(each.end.kind) && !BypassBrackets::IsLive(each.owner);
         if (each.end.kind == OwedEndKind::RunningValues ||
-            (each.end.kind == OwedEndKind::ValuesUnderway &&
-             (!BypassBrackets::IsLive(each.owner) || each.IsOlderThan(OwedEnds::kLongestCallMs))))
+            (IsWithdrawnByOwner(each.end.kind) && (ended || each.IsOlderThan(OwedEnds::kLongestCallMs))))
             owed.push_back(&each);
+        storeAgain |= ended && each.end.kind == OwedEndKind::ValuesUnderway;
     }
     if (owed.empty())
         return false;
-    if (std::ranges::any_of(owed,
-                            [](const OwedEnds::Listed* each) { return each->end.kind == OwedEndKind::ValuesUnderway; }))
+    if (storeAgain)
         StoreValuesInForce();
     const auto from = [](const OwedEnds::Listed* each) {
         return each->end.kind == OwedEndKind::RunningValues ? each->end.mode : 0;

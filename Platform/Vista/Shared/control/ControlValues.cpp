@@ -113,12 +113,19 @@ void CZarvoFXImpl::StoreRunningValue(const Step& step, const ParameterItem& item
 void CZarvoFXImpl::OweSending(std::span<const ParameterItem> items)
 {
     bool runningValuesOwed = false;
+    std::vector<uint32_t> owedIds;
     for (const ParameterItem& item : items)
     {
-        if (!m_catalogue.FindById(item.id))
+        if (m_catalogue.FindById(item.id))
+        {
+            if (!std::exchange(runningValuesOwed, true))
+                OweRunningValues();
+        }
+        else if (std::ranges::find(owedIds, item.id) == owedIds.end())
+        {
+            owedIds.push_back(item.id);
             Owed().Owe({.kind = OwedEndKind::Parameter, .mode = item.id});
-        else if (!std::exchange(runningValuesOwed, true))
-            OweRunningValues();
+        }
     }
 }
 

@@ -252,9 +252,8 @@ private:
     bool RememberSoundMode(Mode mode);
     void SelectDefaultMode(Mode mode);
     CVexoAudioPreset ActiveSubPresets();
-    // Within the step that stores the mode or its type, which a ValuesUnderway covers from before its first store until
-    // the last message: stores the values in force in the active mode as the running values, and answers the ids of
-    // those that are to be sent, all when forced.
+    // Within the step that stores the mode or its type, under the caller's ValuesUnderway: stores the values in force
+    // in the active mode as the running values, and answers the ids of those that are to be sent, all when forced.
     struct Applied
     {
         std::vector<uint32_t> ids;

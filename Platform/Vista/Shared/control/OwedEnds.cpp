@@ -195,13 +195,21 @@ std::wstring OwedEnds::Owe(const OwedEnd& end) const
         ERROR_SUCCESS)
         return {};
 
-    if (end.kind != OwedEndKind::ValuesUnderway)
+    if (!IsWithdrawnByOwner(end.kind))
     {
         ThisProcess& state = ThisProcessState();
         const std::scoped_lock lock{state.lock};
         ++state.byKey[StateName(m_path, m_view)].pending;
     }
     return {name.begin(), name.end()};
+}
+
+void OwedEnds::Change(const std::wstring& name, const OwedEnd& end) const
+{
+    UniqueKey key;
+    if (!name.empty() && name.find(L'\0') == std::wstring::npos &&
+        OpenRegistryKey(HKEY_LOCAL_MACHINE, m_path, KEY_SET_VALUE | m_view, key) == ERROR_SUCCESS)
+        RegSetValueExW(key.Get(), name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(&end), sizeof end);
 }
 
 void OwedEnds::Withdraw(const std::wstring& name) const
@@ -288,7 +296,7 @@ OwedEnds::Look::Look(const OwedEnds& owed) : m_ends{owed}
             listed->end = *end;
             m_owed.push_back(std::move(*listed));
             ++m_left;
-            if (IsOwn(m_owed.back().owner) && end->kind != OwedEndKind::ValuesUnderway)
+            if (IsOwn(m_owed.back().owner) && !IsWithdrawnByOwner(end->kind))
                 ++m_ownLeft;
         }
         else if (DeleteByName(m_key.Get(), each))
@@ -307,7 +315,7 @@ void OwedEnds::Look::Remove(const Listed& made)
         return;
     ++m_taken;
     --m_left;
-    if (IsOwn(made.owner) && made.end.kind != OwedEndKind::ValuesUnderway)
+    if (IsOwn(made.owner) && !IsWithdrawnByOwner(made.end.kind))
         --m_ownLeft;
 }
 

@@ -3,7 +3,7 @@
 // in the subkey EndsOwed of the effect's running key, named after the process that owes it, until a holder of the lock
 // makes it: a client of the effect in any process, and even after the library that owed it was unloaded. Whoever owes
 // writes without the lock; only a holder of the lock reads the values and deletes them, but for a process's own
-// ValuesUnderway.
+// ValuesUnderway and ValuesSending.
 #pragma once
 
 #include "Platform/Vista/Shared/control/BypassBrackets.h"
@@ -23,11 +23,18 @@ enum class OwedEndKind : uint32_t
     BypassBracket = 1,  // one bracket of the process that the value is named after
     Smoothing = 2,      // a smoothing message, with the mode and the value that end it
     RunningValues = 3,  // every running value as the registry holds it, from the item `mode` on
-    ValuesUnderway = 4, // once the process that stores a mode's values has ended: storing them again, and sending them
+    ValuesUnderway = 4, // once the process that was storing a mode's values has ended: storing them again, and sending
     BypassValue = 5,    // a value of VAAP_BYPASS_ALL that could not be stored while brackets stood
     Chunk = 6,          // the running chunk whose id is `mode`, as the registry holds it
     Parameter = 7,      // the running value of the parameter `mode`, which the catalogue does not know
+    ValuesSending = 8,  // as RunningValues, once the process that was sending them has ended
 };
+
+// The kinds that the process that owes them withdraws, and others make only once it has ended.
+constexpr bool IsWithdrawnByOwner(OwedEndKind kind)
+{
+    return kind == OwedEndKind::ValuesUnderway || kind == OwedEndKind::ValuesSending;
+}
 
 // The value, REG_BINARY, named "<process id>.<process start>.<counter>.<sequence>". The counter is the machine's
 // performance counter when it was written, which orders the values of all processes; the sequence makes it unique.
@@ -52,11 +59,12 @@ public:
 
     // Answers the value's name; empty when it could not be written either, and is lost.
     std::wstring Owe(const OwedEnd& end) const;
-    // Deletes this process's own value, with or without the lock. Only for a ValuesUnderway, which nobody else deletes
-    // while this process lives.
+    // Change or delete this process's own value, with or without the lock. Only for a kind that it withdraws itself,
+    // which nobody else deletes while this process lives.
+    void Change(const std::wstring& name, const OwedEnd& end) const;
     void Withdraw(const std::wstring& name) const;
-    // Whether this process has owed ends that nobody has made since. The registry is not read, and a ValuesUnderway
-    // does not count.
+    // Whether this process has owed ends that nobody has made since. The registry is not read, and a kind that it
+    // withdraws itself does not count.
     bool ThisProcessOwes() const;
     // Whether any process has.
     bool AnyOwed() const;
@@ -64,7 +72,7 @@ public:
     // The most values that one look takes in, made or not, so that a flood of them costs each step a bounded time.
     static constexpr size_t kMostLookedAt = 16;
 
-    // A ValuesUnderway that is older than any call lasts is left by a process that is stuck, or forged.
+    // A value that its owner withdraws, older than any call lasts, is left by a process that is stuck, or forged.
     static constexpr DWORD kLongestCallMs = 10'000;
 
     struct Listed
@@ -86,9 +94,10 @@ private:
     REGSAM m_view;
 };
 
-// While it lives, this process is storing a mode or its type and the values in force there, and sending them: owed as
-// a ValuesUnderway, which it withdraws at the end whatever became of them, so that only a process that was ended in
-// between leaves it to the others.
+// For the owner of a step, before it stores a mode or its type and the values in force there: owed as a ValuesUnderway
+// until they are stored, and then as a ValuesSending until they are sent, whatever became of them. So only a process
+// that was ended in between leaves it to the others, and only one ended while it was storing has them stored again:
+// when it held the lock, nobody has stored anything since.
 class ValuesUnderway
 {
 public:
@@ -99,6 +108,8 @@ public:
     ValuesUnderway(const ValuesUnderway&) = delete;
     ValuesUnderway& operator=(const ValuesUnderway&) = delete;
     ~ValuesUnderway() { m_owed.Withdraw(m_name); }
+
+    void Stored() const { m_owed.Change(m_name, {.kind = OwedEndKind::ValuesSending}); }
 
 private:
     OwedEnds m_owed;
@@ -132,7 +143,7 @@ private:
     uint32_t m_listedOfOurs = 0; // this process's that were counted before the listing
     size_t m_start = 0;
     size_t m_left = 0;    // values still there of those looked at
-    size_t m_ownLeft = 0; // of this process's own, a ValuesUnderway aside
+    size_t m_ownLeft = 0; // of this process's own, but those that it withdraws itself
     size_t m_taken = 0;
     bool m_reachedEnd = false;
     bool m_whole = false;

@@ -506,7 +506,6 @@ TEST_F(AFrozenClient, LeavesNoActivationUnderwayForLongerThanACallLasts)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, i));
     EXPECT_EQ(ValuesIn(owed), 0u);
-    EXPECT_EQ(effect.Value(kBass), 10);
 }
 
 TEST_F(AFrozenClient, LeavesOwedEndsThatNamesWithANulCannotHide)
@@ -618,6 +617,39 @@ TEST(AKilledClient, LeavesWhatItBeganToStoreInAStepToTheNextHolderOfTheLock)
         }
         EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
     }
+}
+
+// A client ended once its activation has stored the values, while it still sends them and ends its smoothing, leaves
+// only their sending: a value that another client set meanwhile stays.
+TEST(AKilledClient, LeavesAValueSetAfterItsActivationStoredItsValues)
+{
+    const CleanProductKeys keys;
+    const EffectProcess effect{{.samplePresets = false, .doubleBuffering = false, .delayMs = 100}};
+    const Handle fx;
+    ASSERT_TRUE(Register(fx, TestBank()));
+    ASSERT_TRUE(ZarvoFX_Preset_SetActive(fx, 0, 0));
+    ASSERT_TRUE(ZarvoFX_SetParameter(fx, kBypass, 0.0));
+
+    PeerProcess peer;
+    const NamedEvent start{"VexoKilledClientTestStart"};
+    peer.Arm("VexoKilledClientTestStart", "activate 1 1");
+    const UniqueHandle changed{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    UniqueKey general;
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kGeneral, KEY_NOTIFY | KEY_QUERY_VALUE, general), ERROR_SUCCESS);
+    RegNotifyChangeKeyValue(general.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+    SetEvent(start.Get());
+    while (GetRawValue(kGeneral, "ActiveOutputMode") != RawValue::Dword(1) &&
+           WaitForSingleObject(changed.Get(), 10'000) == WAIT_OBJECT_0)
+        RegNotifyChangeKeyValue(general.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+    // Its step, which holds the lock while the slow effect reads, is over once this one has been had.
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kBass, 99));
+    peer.Kill();
+
+    EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 7));
+    EXPECT_EQ(GetRawValue(kGeneral, "Param4"), RawValue::Double(99));
+    EXPECT_EQ(effect.Value(kBass), 99);
+    EXPECT_EQ(GetRawValue(kGeneral, "Param153"), RawValue::Double(1));
+    EXPECT_EQ(ValuesIn(kGeneral + "\\EndsOwed"), 0u);
 }
 
 constexpr char kStartEvent[] = "VexoStalledClientsTestStart";
