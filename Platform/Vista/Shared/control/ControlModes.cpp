@@ -162,7 +162,8 @@ bool CZarvoFXImpl::Preset_RevertToDefault(int32_t output, int32_t sound)
         const CVexoAudioPreset* factory = FindFactoryPreset(mode);
         if (!key || !factory)
             return false;
-        if (mode == m_active)
+        // A default mode of the active output becomes the active one.
+        if (mode == m_active || (factory->IsDefault() && mode.output == m_active.output))
             underway.emplace(Owed());
         if (!key->DeleteKey())
             return false;

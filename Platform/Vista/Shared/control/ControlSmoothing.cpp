@@ -52,8 +52,8 @@ bool CZarvoFXImpl::OpenBracket()
     MakeOwedBracketEnds(brackets, step);
     brackets.Open();
     brackets.Write(m_general);
-    // A client that stored a value without the lock meanwhile, having found no record, is found here; one that stores
-    // it later finds the record, and owes it.
+    // A value that a client without the lock stored meanwhile, having found no record, is taken here; one that reads
+    // the record after it was written owes its value. Only one that reads before and stores after is still lost.
     if (double value = 0.0; taken && m_general.GetParam(VAAP_BYPASS_ALL, &value) && value != *taken)
     {
         brackets.SetValueBefore(value);

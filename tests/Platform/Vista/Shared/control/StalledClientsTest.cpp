@@ -584,6 +584,7 @@ TEST(AKilledClient, LeavesWhatItBeganToStoreInAStepToTheNextHolderOfTheLock)
     const Case cases[] = {
         {"type 0 0 2", ModeKey("0,0"), "Type", 0x2, {{kBass, 0}}},
         {"activate 0 2", kGeneral, "ActiveSoundMode", 2, {{kBass, 20}, {kLeveler, 1}}},
+        {"revert 0 2", kGeneral, "ActiveSoundMode", 2, {{kBass, 20}, {kLeveler, 1}}},
     };
     for (const Case& c : cases)
     {
