@@ -74,7 +74,7 @@ bool ZarvoFX_GetProperty(ZARVOFX fx, uint32_t id, uint8_t* data, uint32_t capaci
 // Brackets of any handles, in any processes, may overlap: the last to end restores the value of VAAP_BYPASS_ALL from
 // before the first, or the one that a caller set meanwhile, and every handle reads that value until then. A handle's
 // own bypass and its smoothings by bypass are brackets too, but a second call to turn it on changes nothing. A bypass
-// that is not ended outlives the handle, until its process ends; the next handle or bracket then ends it.
+// that is not ended outlives the handle, until its process ends; the next step of any client then ends it.
 //
 // An end of either kind that another client keeps from being made answers false, and is owed in the registry until a
 // holder of the lock makes it: the next call of any client of that effect that takes the lock, in this process or
