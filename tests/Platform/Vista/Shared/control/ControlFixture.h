@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Vista/Shared/control/ZarvoFX.h"
+#include "Platform/Vista/Shared/registry/RegistryHelpers.h"
 #include "tests/support/EffectProcess.h"
 #include "tests/support/Presets.h"
 #include "tests/support/ScratchRegistry.h"
@@ -27,6 +28,17 @@ inline const std::string kDefaults = kProducts + "VexoAudio\\Presets\\Default";
 inline std::string ModeKey(const std::string& mode)
 {
     return kProducts + "VexoAudio\\Presets\\User\\Mode " + mode + ",0";
+}
+
+// The values that a key holds; 0 without the key.
+inline DWORD ValuesIn(const std::string& path)
+{
+    UniqueKey key;
+    DWORD values = 0;
+    if (OpenRegistryKey(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE, key) == ERROR_SUCCESS)
+        RegQueryInfoKeyA(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                         nullptr, nullptr);
+    return values;
 }
 
 class Handle

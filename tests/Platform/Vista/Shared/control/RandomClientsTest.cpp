@@ -318,16 +318,6 @@ std::optional<uint32_t> DwordIn(const std::string& path, const std::string& name
     return value;
 }
 
-DWORD ValuesIn(const std::string& path)
-{
-    UniqueKey key;
-    DWORD values = 0;
-    if (OpenRegistryKey(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE, key) == ERROR_SUCCESS)
-        RegQueryInfoKeyA(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
-                         nullptr, nullptr);
-    return values;
-}
-
 // The value that the mode names in force, from the registry's type and user's values and the bank above.
 std::optional<double> InForce(int32_t output, int32_t sound, uint32_t id)
 {

@@ -78,17 +78,6 @@ private:
     std::thread m_thread;
 };
 
-// The values that a key holds; 0 without the key.
-DWORD ValuesIn(const std::string& path)
-{
-    UniqueKey key;
-    DWORD values = 0;
-    if (OpenRegistryKey(HKEY_LOCAL_MACHINE, path, KEY_QUERY_VALUE, key) == ERROR_SUCCESS)
-        RegQueryInfoKeyA(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
-                         nullptr, nullptr);
-    return values;
-}
-
 template <typename Call>
 std::chrono::milliseconds Duration(Call call)
 {
@@ -485,7 +474,6 @@ TEST_F(AFrozenClient, LeavesWhatAnIdleProcessOwesToTheStepsOfAnyClient)
     }
 }
 
-// The registry's own calls write names that hold a NUL, which the calls of text cannot delete.
 // A process that stays in the middle of an activation, or values forged in its name, cost every step of every client a
 // look only for as long as a call can last.
 TEST_F(AFrozenClient, LeavesNoActivationUnderwayForLongerThanACallLasts)
@@ -508,6 +496,7 @@ TEST_F(AFrozenClient, LeavesNoActivationUnderwayForLongerThanACallLasts)
     EXPECT_EQ(ValuesIn(owed), 0u);
 }
 
+// The registry's own calls write names that hold a NUL, which the calls of text cannot delete.
 TEST_F(AFrozenClient, LeavesOwedEndsThatNamesWithANulCannotHide)
 {
     using SetValueCall = LONG(NTAPI*)(HANDLE, UNICODE_STRING*, ULONG, ULONG, const void*, ULONG);
