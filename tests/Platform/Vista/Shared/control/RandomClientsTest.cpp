@@ -298,24 +298,26 @@ private:
     std::thread m_thread;
 };
 
-std::optional<double> DoubleIn(const std::string& path, const std::string& name)
+// A value of the registry's type for the number, and of its size; none otherwise.
+template <typename Number>
+std::optional<Number> NumberIn(const std::string& path, const std::string& name, DWORD type)
 {
     const std::optional<RawValue> raw = GetRawValue(path, name);
-    if (!raw || raw->type != REG_BINARY || raw->bytes.size() != sizeof(double))
+    if (!raw || raw->type != type || raw->bytes.size() != sizeof(Number))
         return std::nullopt;
-    double value = 0;
+    Number value = 0;
     std::memcpy(&value, raw->bytes.data(), sizeof value);
     return value;
 }
 
+std::optional<double> DoubleIn(const std::string& path, const std::string& name)
+{
+    return NumberIn<double>(path, name, REG_BINARY);
+}
+
 std::optional<uint32_t> DwordIn(const std::string& path, const std::string& name)
 {
-    const std::optional<RawValue> raw = GetRawValue(path, name);
-    if (!raw || raw->type != REG_DWORD || raw->bytes.size() != sizeof(uint32_t))
-        return std::nullopt;
-    uint32_t value = 0;
-    std::memcpy(&value, raw->bytes.data(), sizeof value);
-    return value;
+    return NumberIn<uint32_t>(path, name, REG_DWORD);
 }
 
 // The value that the mode names in force, from the registry's type and user's values and the bank above.

@@ -558,6 +558,21 @@ TEST(AKilledClient, LeavesItsActivationToTheNextHolderOfTheLock)
     EXPECT_EQ(GetRawValue(kGeneral, "BypassBrackets"), std::nullopt);
 }
 
+// Lets an armed peer start, and returns as soon as the key's value is `stored`: the key is watched from before the
+// start and armed again before each look, so that the peer can be ended in the step that stores it.
+void StartAndAwait(const NamedEvent& start, const std::string& path, const char* name, DWORD stored)
+{
+    constexpr DWORD kLongestStartMs = 10'000;
+    const UniqueHandle changed{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    UniqueKey key;
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, path, KEY_NOTIFY | KEY_QUERY_VALUE, key), ERROR_SUCCESS);
+    RegNotifyChangeKeyValue(key.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+    SetEvent(start.Get());
+    while (GetRawValue(path, name) != RawValue::Dword(stored) &&
+           WaitForSingleObject(changed.Get(), kLongestStartMs) == WAIT_OBJECT_0)
+        RegNotifyChangeKeyValue(key.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+}
+
 // A client ended within the step that stores a type or a mode, once that is stored and before the values in force
 // are, leaves them to the next holder of the lock, who stores and sends them.
 TEST(AKilledClient, LeavesWhatItBeganToStoreInAStepToTheNextHolderOfTheLock)
@@ -588,15 +603,7 @@ TEST(AKilledClient, LeavesWhatItBeganToStoreInAStepToTheNextHolderOfTheLock)
         PeerProcess peer;
         const NamedEvent start{"VexoKilledClientTestStart"};
         peer.Arm("VexoKilledClientTestStart", c.command);
-        // Armed before each look, so that the peer is ended as soon as the key shows what it stored.
-        const UniqueHandle changed{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
-        UniqueKey key;
-        ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, c.key, KEY_NOTIFY | KEY_QUERY_VALUE, key), ERROR_SUCCESS);
-        RegNotifyChangeKeyValue(key.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
-        SetEvent(start.Get());
-        while (GetRawValue(c.key, c.value) != RawValue::Dword(c.stored) &&
-               WaitForSingleObject(changed.Get(), 10'000) == WAIT_OBJECT_0)
-            RegNotifyChangeKeyValue(key.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+        StartAndAwait(start, c.key, c.value, c.stored);
         peer.Kill();
 
         EXPECT_TRUE(ZarvoFX_SetParameter(fx, kVolume, 7));
@@ -623,14 +630,7 @@ TEST(AKilledClient, LeavesAValueSetAfterItsActivationStoredItsValues)
     PeerProcess peer;
     const NamedEvent start{"VexoKilledClientTestStart"};
     peer.Arm("VexoKilledClientTestStart", "activate 1 1");
-    const UniqueHandle changed{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
-    UniqueKey general;
-    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kGeneral, KEY_NOTIFY | KEY_QUERY_VALUE, general), ERROR_SUCCESS);
-    RegNotifyChangeKeyValue(general.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
-    SetEvent(start.Get());
-    while (GetRawValue(kGeneral, "ActiveOutputMode") != RawValue::Dword(1) &&
-           WaitForSingleObject(changed.Get(), 10'000) == WAIT_OBJECT_0)
-        RegNotifyChangeKeyValue(general.Get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed.Get(), TRUE);
+    StartAndAwait(start, kGeneral, "ActiveOutputMode", 1);
     // Its step, which holds the lock while the slow effect reads, is over once this one has been had.
     EXPECT_TRUE(ZarvoFX_SetParameter(fx, kBass, 99));
     peer.Kill();
